@@ -1,0 +1,26 @@
+# A module is one folder of sources compiled into one static library. Every folder owns its own
+# small CMakeLists.txt that calls sky_module(), so adding a file never means editing another folder.
+function(sky_module name)
+  cmake_parse_arguments(M "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.c)
+  if(srcs)
+    add_library(${name} STATIC ${srcs})
+    target_link_libraries(${name} PUBLIC sky_options ${M_DEPS})
+  else()
+    add_library(${name} INTERFACE)
+    target_link_libraries(${name} INTERFACE sky_options ${M_DEPS})
+  endif()
+endfunction()
+
+# One test executable per *_test.cpp file, so a broken test file only breaks itself.
+function(sky_tests_in dir prefix)
+  cmake_parse_arguments(T "" "" "DEPS" ${ARGN})
+  file(GLOB srcs CONFIGURE_DEPENDS ${dir}/*_test.cpp)
+  foreach(src ${srcs})
+    get_filename_component(stem ${src} NAME_WE)
+    set(target ${prefix}_${stem})
+    add_executable(${target} ${src})
+    target_link_libraries(${target} PRIVATE ${T_DEPS} sky_test_main GTest::gtest)
+    gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "SKY_RESOURCES=${CMAKE_SOURCE_DIR}/resources")
+  endforeach()
+endfunction()

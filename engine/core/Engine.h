@@ -1,0 +1,158 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneManager.h"
+
+namespace sky {
+
+// The steps of one logic frame, in order. Facilities hook their work into a phase.
+enum class EnginePhase {
+    Input,       // poll events, build this step's input
+    Physics,     // push transforms, step the world, deliver contacts
+    Deliver,     // after routines and delayed calls: HTTP and SDK completions
+    Tweens,      // tween pass and its queued callbacks
+    Animation,   // skeletal animation, events, bone followers
+    Visibility,  // after LateUpdate: became visible / invisible
+    Render,      // world, UI, debug GUI (only on presented steps)
+    EndOfFrame,  // after end-of-frame routines, before deferred destroys
+};
+
+struct EngineConfig {
+    bool headless = true;
+    uint64_t seed = 1;
+    int screenWidth = 1080;
+    int screenHeight = 1920;
+    // Real time source in seconds (interactive runs). Headless time is frameCount / 60.
+    std::function<double()> realClock;
+};
+
+// A facility that lives as long as the engine (physics world, tween manager, renderer, ...).
+class EngineService {
+public:
+    virtual ~EngineService() = default;
+};
+
+// The one engine of the process: objects, scenes, time, routines and the frame step.
+class Engine {
+public:
+    explicit Engine(EngineConfig config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static Engine* Current();
+
+    const EngineConfig& config() const { return m_config; }
+    bool IsHeadless() const { return m_config.headless; }
+
+    // One logic step; `present` is false for catch-up steps that are not drawn.
+    void Step(bool present = true);
+    void StepFrames(int count);
+    // Steps until the predicate holds or the limit is reached; returns whether it held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+
+    int AddSystem(EnginePhase phase, std::function<void()> fn, int order = 0);
+    void RemoveSystem(int id);
+
+    // Called by the object pool at every recycle: stops routines and delayed calls of the subtree,
+    // runs the facilities' reset hooks (tweens, trails, particles) and bumps the use number.
+    void ResetForReuse(GameObject& obj);
+    int AddResetHook(std::function<void(GameObject&)> hook);
+    // Called when a game object is destroyed for good (tweens that target it die quietly).
+    int AddDestroyHook(std::function<void(GameObject&)> hook);
+
+    void DeliverApplicationPause(bool paused);
+    bool IsApplicationPaused() const { return m_appPaused; }
+    void RequestQuit();
+    bool QuitRequested() const { return m_quit; }
+
+    // Time state, read through Time.
+    struct TimeState {
+        double time = 0.0;
+        double unscaledTime = 0.0;
+        double levelLoadTime = 0.0;
+        double realtime = 0.0;
+        float deltaTime = 0.0f;
+        float timeScale = 1.0f;
+        long long frame = 0;
+    };
+    TimeState& time() { return m_time; }
+    const TimeState& time() const { return m_time; }
+
+    RoutineScheduler& routines() { return *m_routines; }
+    InvokeScheduler& invokes() { return *m_invokes; }
+    SceneManager& scenes() { return *m_scenes; }
+
+    void QueueDestroy(GameObject* obj);
+    void QueueDestroy(Component* component);
+    void CommitDestroys();
+
+    void QueueStart(Component* component);
+
+    // Services: created on first use, destroyed with the engine in reverse order of creation.
+    template <class S>
+    S& GetService() {
+        auto it = m_serviceIndex.find(std::type_index(typeid(S)));
+        if (it != m_serviceIndex.end()) return *static_cast<S*>(m_services[it->second].get());
+        auto owned = std::make_unique<S>();
+        S* raw = owned.get();
+        m_serviceIndex[std::type_index(typeid(S))] = m_services.size();
+        m_services.push_back(std::move(owned));
+        return *raw;
+    }
+    template <class S>
+    S* FindService() {
+        auto it = m_serviceIndex.find(std::type_index(typeid(S)));
+        return it == m_serviceIndex.end() ? nullptr : static_cast<S*>(m_services[it->second].get());
+    }
+
+    size_t CountObjects() const;
+
+private:
+    void RunPhase(EnginePhase phase);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void CollectUpdateList();
+    void DestroyObjectNow(GameObject* obj);
+
+    struct System {
+        int id;
+        EnginePhase phase;
+        int order;
+        std::function<void()> fn;
+    };
+
+    EngineConfig m_config;
+    TimeState m_time;
+    std::unique_ptr<RoutineScheduler> m_routines;
+    std::unique_ptr<InvokeScheduler> m_invokes;
+    std::unique_ptr<SceneManager> m_scenes;
+    std::vector<System> m_systems;
+    int m_nextSystemId = 1;
+    std::vector<std::pair<int, std::function<void(GameObject&)>>> m_resetHooks;
+    std::vector<std::pair<int, std::function<void(GameObject&)>>> m_destroyHooks;
+    int m_nextHookId = 1;
+    std::vector<Ref<GameObject>> m_destroyQueue;
+    std::vector<Ref<Component>> m_componentDestroyQueue;
+    std::vector<Ref<Component>> m_startQueue;
+    std::vector<Component*> m_updateList;
+    std::vector<Ref<Component>> m_updateRefs;
+    std::vector<std::unique_ptr<EngineService>> m_services;
+    std::map<std::type_index, size_t> m_serviceIndex;
+    bool m_appPaused = false;
+    bool m_quit = false;
+    bool m_inStep = false;
+    Engine* m_previous = nullptr;
+};
+
+}  // namespace sky
