@@ -14,7 +14,9 @@ std::unique_ptr<Engine> g_fallback;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
-    m_previous = g_current;
+    if (g_current != nullptr && g_current != g_fallback.get()) {
+        Log::Warning("a second engine was created; the newest one is current");
+    }
     g_current = this;
     Random::SetRunSeed(m_config.seed);
     m_routines = std::make_unique<RoutineScheduler>();
@@ -30,7 +32,7 @@ Engine::~Engine() {
     while (!m_services.empty()) m_services.pop_back();
     m_serviceIndex.clear();
     m_scenes.reset();
-    g_current = m_previous;
+    if (g_current == this) g_current = nullptr;
 }
 
 Engine& Engine::Get() {

@@ -152,7 +152,6 @@ private:
     bool m_appPaused = false;
     bool m_quit = false;
     bool m_inStep = false;
-    Engine* m_previous = nullptr;
 };
 
 }  // namespace sky

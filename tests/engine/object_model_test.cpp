@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Templates.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace sky;
@@ -14,20 +18,28 @@ namespace {
 
 std::vector<std::string>* g_calls = nullptr;
 
+// Records every callback, and runs an optional action inside a chosen one.
 class Recorder : public Behaviour {
 public:
+    explicit Recorder(std::string name) : id(std::move(name)) {}
     std::string id;
-    explicit Recorder(std::string name = "r") : id(std::move(name)) {}
-    void Awake() override { Log("Awake"); }
-    void OnEnable() override { Log("OnEnable"); }
-    void Start() override { Log("Start"); }
-    void Update() override { Log("Update"); }
-    void OnDisable() override { Log("OnDisable"); }
-    void OnDestroy() override { Log("OnDestroy"); }
-    void Log(const char* what) {
+    std::function<void(Recorder&)> onAwake, onEnable, onUpdate, onDisable;
+
+    void Awake() override { Note("Awake", onAwake); }
+    void OnEnable() override { Note("OnEnable", onEnable); }
+    void Start() override { Note("Start", nullptr); }
+    void Update() override { Note("Update", onUpdate); }
+    void OnDisable() override { Note("OnDisable", onDisable); }
+    void OnDestroy() override { Note("OnDestroy", nullptr); }
+
+private:
+    void Note(const char* what, const std::function<void(Recorder&)>& action) {
         if (g_calls) g_calls->push_back(id + "." + what);
+        if (action) action(*this);
     }
 };
+
+using Calls = std::vector<std::string>;
 
 class ObjectModelTest : public skytest::EngineTest {
 protected:
@@ -39,25 +51,208 @@ protected:
         EngineTest::TearDown();
         g_calls = nullptr;
     }
-    std::vector<std::string> calls;
+    Calls calls;
 };
 
-TEST_F(ObjectModelTest, AddComponentOnActiveObjectRunsAwakeAndOnEnableInsideTheCall) {
+TEST_F(ObjectModelTest, StartAndFirstUpdateComeInTheNextStep) {
     GameObject* go = GameObject::Create("a");
     go->AddComponent<Recorder>("a");
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable"}));
     Step();
-    EXPECT_EQ(calls, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
+    EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
-TEST_F(ObjectModelTest, DestroyIsDeferredAndHandlesReadAbsentAfterCommit) {
+TEST_F(ObjectModelTest, ActivationRunsParentsBeforeChildrenAndAwakeThenEnablePerComponent) {
+    GameObject* parent = GameObject::Create("p");
+    parent->SetActive(false);
+    parent->AddComponent<Recorder>("p1");
+    parent->AddComponent<Recorder>("p2");
+    GameObject* child = GameObject::Create("c", parent->transform());
+    child->AddComponent<Recorder>("c");
+    EXPECT_TRUE(calls.empty()) << "an inactive object must not wake";
+    parent->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"p1.Awake", "p1.OnEnable", "p2.Awake", "p2.OnEnable", "c.Awake", "c.OnEnable"}));
+    calls.clear();
+    parent->SetActive(false);
+    EXPECT_EQ(calls, (Calls{"c.OnDisable", "p1.OnDisable", "p2.OnDisable"})) << "children are disabled first";
+}
+
+TEST_F(ObjectModelTest, ObjectCreatedInsideAwakeWakesInsideThatCall) {
     GameObject* go = GameObject::Create("a");
-    Ref<GameObject> ref(go);
-    GameObject::Destroy(go);
-    GameObject::Destroy(go);
-    EXPECT_TRUE(ref.get() != nullptr);
+    go->SetActive(false);
+    auto* r = go->AddComponent<Recorder>("a");
+    r->onAwake = [](Recorder&) { GameObject::Create("b")->AddComponent<Recorder>("b"); };
+    go->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"a.Awake", "b.Awake", "b.OnEnable", "a.OnEnable"}));
+    calls.clear();
     Step();
-    EXPECT_TRUE(ref.get() == nullptr);
+    EXPECT_EQ(calls, (Calls{"b.Start", "a.Start", "a.Update", "b.Update"}))
+        << "Start follows the order of enabling; Update follows scene order";
+}
+
+TEST_F(ObjectModelTest, DeactivatingInsideOnEnableStopsTheRestOfTheActivation) {
+    GameObject* go = GameObject::Create("a");
+    go->SetActive(false);
+    auto* first = go->AddComponent<Recorder>("first");
+    go->AddComponent<Recorder>("second");
+    bool once = true;
+    first->onEnable = [&once](Recorder& self) {
+        if (once) {
+            once = false;
+            self.gameObject()->SetActive(false);
+        }
+    };
+    go->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"first.Awake", "first.OnEnable", "first.OnDisable"}));
+    EXPECT_FALSE(go->activeInHierarchy());
+    calls.clear();
+    go->SetActive(true);
+    EXPECT_EQ(calls, (Calls{"first.OnEnable", "second.Awake", "second.OnEnable"}));
+}
+
+TEST_F(ObjectModelTest, DestroyInsideUpdateIsCommittedAtTheEndOfTheFrame) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    auto* ra = a->AddComponent<Recorder>("a");
+    b->AddComponent<Recorder>("b");
+    Ref<GameObject> bRef(b);
+    Step();
+    calls.clear();
+    ra->onUpdate = [bRef](Recorder&) {
+        GameObject::Destroy(bRef.get());
+        GameObject::Destroy(bRef.get());  // repeating is harmless
+    };
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Update", "b.Update", "b.OnDisable", "b.OnDestroy"}))
+        << "a pending destroy still counts until the end of the frame";
+    EXPECT_FALSE(bRef);
+    calls.clear();
+    ra->onUpdate = nullptr;
+    Step();
+    EXPECT_EQ(calls, (Calls{"a.Update"}));
+}
+
+TEST_F(ObjectModelTest, DestroyDisablesTheWholeSubtreeBeforeAnyOnDestroy) {
+    GameObject* parent = GameObject::Create("p");
+    auto* rp = parent->AddComponent<Recorder>("p");
+    GameObject* child = GameObject::Create("c", parent->transform());
+    auto* rc = child->AddComponent<Recorder>("c");
+    bool parentStillThere = false;
+    rc->onDisable = [&parentStillThere, rp](Recorder& self) {
+        parentStillThere = self.transform()->parent() != nullptr &&
+                           self.transform()->parent()->GetComponent<Recorder>() == rp;
+    };
+    calls.clear();
+    GameObject::Destroy(parent);
+    EXPECT_EQ(child->transform()->parent(), parent->transform()) << "still a child until the commit";
+    Step();
+    EXPECT_TRUE(parentStillThere);
+    EXPECT_EQ(calls, (Calls{"p.Start", "c.Start", "p.Update", "c.Update", "c.OnDisable", "p.OnDisable",
+                            "c.OnDestroy", "p.OnDestroy"}));
+}
+
+TEST_F(ObjectModelTest, HandlesReadAbsentAfterDestroyAndAfterASceneLoad) {
+    engine->scenes().RegisterScene("Next", 1, [] { GameObject::Create("fresh"); });
+    GameObject* old = GameObject::Create("old");
+    GameObject* kept = GameObject::Create("kept");
+    DontDestroyOnLoad(kept);
+    Ref<GameObject> oldRef(old), keptRef(kept);
+    Ref<Recorder> compRef(old->AddComponent<Recorder>("old"));
+    engine->scenes().LoadScene("Next");
+    Step();
+    EXPECT_FALSE(oldRef);
+    EXPECT_FALSE(compRef);
+    EXPECT_TRUE(keptRef);
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "Next");
+}
+
+TEST_F(ObjectModelTest, AsyncLoadHoldsAtNinetyPercentUntilActivationIsAllowed) {
+    engine->scenes().RegisterScene("Home", 1, [] { GameObject::Create("home")->AddComponent<Recorder>("home"); });
+    auto op = engine->scenes().LoadSceneAsync("Home", false);
+    Step(3);
+    EXPECT_FLOAT_EQ(op->progress(), 0.9f);
+    EXPECT_FALSE(op->isDone());
+    EXPECT_TRUE(calls.empty()) << "staged objects get no callbacks";
+    op->SetAllowSceneActivation(true);
+    Step();
+    EXPECT_TRUE(op->isDone());
+    EXPECT_FLOAT_EQ(op->progress(), 1.0f);
+    EXPECT_EQ(calls, (Calls{"home.Awake", "home.OnEnable"}));
+    Step();
+    EXPECT_EQ(calls, (Calls{"home.Awake", "home.OnEnable", "home.Start", "home.Update"}));
+}
+
+TEST_F(ObjectModelTest, ANewLoadRequestReplacesAHeldOne) {
+    engine->scenes().RegisterScene("A", 1, [] { GameObject::Create("a")->AddComponent<Recorder>("a"); });
+    engine->scenes().RegisterScene("B", 2, [] { GameObject::Create("b")->AddComponent<Recorder>("b"); });
+    auto first = engine->scenes().LoadSceneAsync("A", false);
+    Step(2);
+    auto second = engine->scenes().LoadSceneAsync("B", true);
+    first->SetAllowSceneActivation(true);
+    Step(3);
+    EXPECT_TRUE(first->IsDiscarded());
+    EXPECT_FALSE(first->isDone());
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "B");
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.Awake"), 0);
+}
+
+TEST_F(ObjectModelTest, TemplatesBuildCopiesThatWakeInsideInstantiate) {
+    Template& tpl = Templates::Define("TestEnemy", [](GameObject& root) {
+        root.AddComponent<Recorder>("e");
+        GameObject::Create("gun", root.transform());
+    });
+    GameObject* copy = Instantiate(tpl, Vec3(1, 2, 0), Quat::Identity());
+    EXPECT_EQ(calls, (Calls{"e.Awake", "e.OnEnable"}));
+    EXPECT_EQ(copy->transform()->childCount(), 1);
+    EXPECT_EQ(copy->transform()->position(), Vec3(1, 2, 0));
+    calls.clear();
+    tpl.SetActive(false);
+    GameObject* dormant = Instantiate(tpl);
+    EXPECT_FALSE(dormant->activeSelf());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(ObjectModelTest, TransformParentingKeepsOrNotTheWorldPlacement) {
+    GameObject* parent = GameObject::Create("p");
+    parent->transform()->SetPosition(Vec3(0, 5, 0));
+    GameObject* a = GameObject::Create("a");
+    a->transform()->SetPosition(Vec3(1, 1, 0));
+    a->transform()->SetParent(parent->transform(), true);
+    EXPECT_EQ(a->transform()->position(), Vec3(1, 1, 0));
+    EXPECT_EQ(a->transform()->localPosition(), Vec3(1, -4, 0));
+    GameObject* b = GameObject::Create("b");
+    b->transform()->SetLocalPosition(Vec3(1, 1, 0));
+    b->transform()->SetParent(parent->transform(), false);
+    EXPECT_EQ(b->transform()->position(), Vec3(1, 6, 0));
+    EXPECT_EQ(b->transform()->GetSiblingIndex(), 1) << "a new child goes last";
+    parent->transform()->SetPosition(Vec3(0, 0, 0));
+    EXPECT_EQ(b->transform()->position(), Vec3(1, 1, 0)) << "moving a parent moves its children at once";
+    parent->transform()->SetLocalEulerAngles(Vec3(0, 0, 90));
+    EXPECT_EQ(b->transform()->position(), Vec3(-1, 1, 0));
+}
+
+TEST_F(ObjectModelTest, EventListSkipsAndDropsListenersWhoseOwnerIsGone) {
+    EventList<int> ev;
+    GameObject* owner = GameObject::Create("owner");
+    int total = 0;
+    ev.AddListener(owner, [&total](int v) { total += v; });
+    ev.AddListener([&total](int v) { total += 10 * v; });
+    ev.Invoke(1);
+    EXPECT_EQ(total, 11);
+    GameObject::Destroy(owner);
+    Step();
+    ev.Invoke(1);
+    EXPECT_EQ(total, 21);
+    EXPECT_EQ(ev.Count(), 1u);
+}
+
+TEST_F(ObjectModelTest, UseRefReadsAbsentAfterTheObjectIsReissued) {
+    GameObject* go = GameObject::Create("pooled");
+    UseRef<GameObject> use(go);
+    Ref<GameObject> plain(go);
+    engine->ResetForReuse(*go);
+    EXPECT_FALSE(use);
+    EXPECT_TRUE(plain);
 }
 
 }  // namespace

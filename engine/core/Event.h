@@ -1,0 +1,80 @@
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace sky {
+
+// An ordered listener list (button clicks, popup show/hide, countdown start/end, toggles). Each
+// listener may be bound to an owner; a listener whose owner is destroyed is skipped and dropped.
+// Invoking iterates a snapshot, so a listener may add or remove listeners, or destroy anything.
+template <class... Args>
+class EventList {
+public:
+    using Fn = std::function<void(Args...)>;
+
+    int AddListener(Fn fn) { return AddListener(nullptr, std::move(fn)); }
+    int AddListener(const Object* owner, Fn fn) {
+        int id = m_nextId++;
+        m_listeners.push_back(Listener{id, Ref<Object>(owner), owner != nullptr, std::move(fn)});
+        return id;
+    }
+    void RemoveListener(int id) {
+        m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                         [id](const Listener& l) { return l.id == id; }),
+                          m_listeners.end());
+    }
+    void RemoveListenersOf(const Object* owner) {
+        Ref<Object> ref(owner);
+        m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                         [&ref](const Listener& l) { return l.bound && l.owner == ref; }),
+                          m_listeners.end());
+    }
+    void RemoveAllListeners() { m_listeners.clear(); }
+    size_t Count() const { return m_listeners.size(); }
+    bool Empty() const { return m_listeners.empty(); }
+
+    void Invoke(Args... args) {
+        std::vector<Listener> snapshot = m_listeners;
+        bool sawDead = false;
+        for (const Listener& l : snapshot) {
+            if (l.bound && !l.owner) {
+                sawDead = true;
+                continue;
+            }
+            if (!Contains(l.id)) continue;  // removed by an earlier listener
+            l.fn(args...);
+        }
+        if (sawDead) {
+            m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
+                                             [](const Listener& l) { return l.bound && !l.owner; }),
+                              m_listeners.end());
+        }
+    }
+
+private:
+    struct Listener {
+        int id;
+        Ref<Object> owner;
+        bool bound;
+        Fn fn;
+    };
+    bool Contains(int id) const {
+        for (const auto& l : m_listeners) {
+            if (l.id == id) return true;
+        }
+        return false;
+    }
+    std::vector<Listener> m_listeners;
+    int m_nextId = 1;
+};
+
+// A static multicast event (remote configuration arrived, ad closed...). Subscribers connect with
+// their owner, so nothing dangles after a scene change.
+template <class... Args>
+using Signal = EventList<Args...>;
+
+}  // namespace sky
