@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace sky {
+
+enum class HttpMethod { Get, Post };
+
+// Why a request produced no HTTP answer.
+enum class HttpFailure { None, NotConfigured, InvalidUrl, Dns, Connect, Tls, Timeout, TooLarge, Aborted, Other };
+
+const char* HttpFailureName(HttpFailure failure);
+
+// One request. `url` is absolute, or a path starting with "/" that is joined to the base address
+// named by `base` (a setting, "api_host" by default). Query values are URL-encoded when sent.
+struct HttpRequest {
+    HttpMethod method = HttpMethod::Get;
+    std::string url;
+    std::string base = "api_host";
+    std::vector<std::pair<std::string, std::string>> query;
+    std::vector<std::pair<std::string, std::string>> headers;
+    std::string body;         // raw bytes, usually UTF-8 JSON
+    std::string contentType;  // sent as Content-Type when not empty and not among the headers
+    bool chunked = false;     // POST body sent with chunked transfer encoding
+    double timeoutSeconds = 0.0;  // 0 = no time-out
+    size_t maxResponseBytes = 4u * 1024u * 1024u;
+
+    static HttpRequest Get(std::string url, double timeoutSeconds = 0.0);
+    static HttpRequest Post(std::string url, std::string body, std::string contentType, double timeoutSeconds = 0.0);
+
+    HttpRequest& Query(std::string name, std::string value);
+    HttpRequest& Header(std::string name, std::string value);
+};
+
+struct HttpResponse {
+    bool networkError = false;  // no answer: DNS, connect, TLS, time-out, too large, not configured
+    bool httpError = false;     // an answer with status >= 400
+    HttpFailure failure = HttpFailure::None;
+    int status = 0;
+    std::string error;  // human-readable; never holds the query or header values
+    std::string url;    // the address asked for, without its query
+    std::string text;   // the body as text
+    std::vector<std::pair<std::string, std::string>> headers;  // response headers in order
+
+    bool Ok() const { return !networkError && !httpError; }
+    std::vector<uint8_t> Bytes() const { return std::vector<uint8_t>(text.begin(), text.end()); }
+    // First header of that name (case-insensitive), or empty.
+    std::string HeaderValue(const std::string& name) const;
+};
+
+}  // namespace sky

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+namespace sky {
+
+// The placeholder of a full-screen ad on the desktop: visible for a number of real seconds, or
+// until its close button is pressed. The UI draws it from this state and blocks input meanwhile;
+// the time scale is left to the game.
+struct FullscreenOverlay {
+    bool active = false;
+    std::string label;  // "REWARDED unit-id", shown on the placeholder
+    double startReal = 0.0;
+    double duration = 0.0;
+    bool closeRequested = false;
+
+    double Remaining(double now) const {
+        double r = duration - (now - startReal);
+        return active ? (r > 0.0 ? r : 0.0) : 0.0;
+    }
+    bool Due(double now) const { return active && (closeRequested || now - startReal + 1e-9 >= duration); }
+};
+
+}  // namespace sky

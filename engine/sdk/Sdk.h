@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/sdk/AdMediation.h"
+#include "engine/sdk/AdNetwork.h"
+#include "engine/sdk/Analytics.h"
+#include "engine/sdk/Attribution.h"
+#include "engine/sdk/InAppReview.h"
+#include "engine/sdk/LocalNotifications.h"
+#include "engine/sdk/PlatformBridge.h"
+
+namespace sky {
+
+// The outside SDKs of the running engine. On the desktop and headless each is its simulated
+// stand-in (Sim* classes, reachable through their own Get() for configuration).
+class Sdk {
+public:
+    static AdMediation& Mediation();
+    static AdNetwork& SecondNetwork();
+    static sky::Analytics& AnalyticsSdk();
+    static sky::Attribution& AttributionSdk();
+    static InAppReview& Review();
+    static LocalNotifications& Notifications();
+    static PlatformBridge& Bridge();
+};
+
+}  // namespace sky
