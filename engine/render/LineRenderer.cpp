@@ -1,0 +1,98 @@
+#include "engine/render/LineRenderer.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+
+namespace sky {
+
+namespace {
+constexpr int kMaxPositions = 100000;
+}
+
+void LineRenderer::SetPositionCount(int count) {
+    if (count < 0 || count > kMaxPositions) {
+        Log::Warning(Log::Format("LineRenderer: position count %d refused", count), this);
+        return;
+    }
+    m_positions.resize(static_cast<size_t>(count));
+}
+
+Vec3 LineRenderer::GetPosition(int index) const {
+    if (index < 0 || index >= positionCount()) {
+        Log::Warning(Log::Format("LineRenderer: no position %d of %d", index, positionCount()), this);
+        return {};
+    }
+    return m_positions[static_cast<size_t>(index)];
+}
+
+void LineRenderer::SetPosition(int index, Vec3 position) {
+    if (index < 0 || index >= positionCount()) {
+        Log::Warning(Log::Format("LineRenderer: no position %d of %d", index, positionCount()), this);
+        return;
+    }
+    if (!position.IsFinite()) {
+        Log::Warning("LineRenderer: non-finite position refused", this);
+        return;
+    }
+    m_positions[static_cast<size_t>(index)] = position;
+}
+
+void LineRenderer::SetPositions(const std::vector<Vec3>& positions) {
+    for (const Vec3& p : positions) {
+        if (!p.IsFinite()) {
+            Log::Warning("LineRenderer: non-finite position refused", this);
+            return;
+        }
+    }
+    m_positions = positions;
+}
+
+void LineRenderer::SetStartWidth(float w) {
+    if (!std::isfinite(w) || w < 0.0f) {
+        Log::Warning(Log::Format("LineRenderer: width %g refused", w), this);
+        return;
+    }
+    m_startWidth = w;
+}
+
+void LineRenderer::SetEndWidth(float w) {
+    if (!std::isfinite(w) || w < 0.0f) {
+        Log::Warning(Log::Format("LineRenderer: width %g refused", w), this);
+        return;
+    }
+    m_endWidth = w;
+}
+
+void LineRenderer::BuildPoints(std::vector<LineStrip::Point>& out) const {
+    out.clear();
+    size_t n = m_positions.size();
+    if (n == 0) return;
+    float total = 0.0f;
+    std::vector<float> along(n, 0.0f);
+    const Transform* t = transform();
+    for (size_t i = 0; i < n; ++i) {
+        Vec3 p = m_worldSpace ? m_positions[i] : t->TransformPoint(m_positions[i]);
+        if (i > 0) total += Vec2::Distance(out.back().position.XY(), p.XY());
+        along[i] = total;
+        out.push_back({p, 0.0f, Color::White()});
+    }
+    for (size_t i = 0; i < n; ++i) {
+        float f = total > 0.0f ? along[i] / total : 0.0f;
+        out[i].width = Mathf::LerpUnclamped(m_startWidth, m_endWidth, f);
+        out[i].color = Color::Lerp(m_startColor, m_endColor, f);
+    }
+}
+
+bool LineRenderer::GetWorldBounds(Rect& out) const {
+    BuildPoints(m_scratch);
+    return LineStrip::Bounds(m_scratch, out);
+}
+
+void LineRenderer::DrawWith(Renderer& renderer, const ViewTransform& view) {
+    BuildPoints(m_scratch);
+    LineStrip::Draw(renderer, view, m_scratch, m_material);
+}
+
+}  // namespace sky
