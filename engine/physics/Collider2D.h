@@ -71,6 +71,7 @@ private:
     b2Body* m_ownBody = nullptr;  // static body of a collider without a rigid body
     Rigidbody2D* m_rigidbody = nullptr;
     uint64_t m_handle = 0;  // {index, generation} as stored in the fixture's user data
+    int m_touchCount = 0;   // pairs in the world's touching list
     int m_syncedLayer = 0;
     Vec2 m_syncedPosition;  // own body's pose as last pushed
     float m_syncedAngle = 0.0f;

@@ -86,30 +86,6 @@ void QueryBox(const b2World& world, const b2AABB& box, Fn fn) {
     world.QueryAABB(&callback, box);
 }
 
-class ClosestRay : public b2RayCastCallback {
-public:
-    using Filter = std::function<Collider2D*(b2Fixture*)>;
-    explicit ClosestRay(Filter filter) : m_filter(std::move(filter)) {}
-
-    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider2D* c = m_filter(fixture);
-        if (c == nullptr) return -1.0f;  // not a candidate: ignore and go on
-        hit = c;
-        hitPoint = FromB2(point);
-        hitNormal = FromB2(normal);
-        hitFraction = fraction;
-        return fraction;  // clip the ray so only nearer hits follow
-    }
-
-    Collider2D* hit = nullptr;
-    Vec2 hitPoint;
-    Vec2 hitNormal;
-    float hitFraction = 1.0f;
-
-private:
-    Filter m_filter;
-};
-
 }  // namespace
 
 // Box2D's callbacks only record; nothing of the game runs while the world is locked.
@@ -204,11 +180,10 @@ bool PhysicsWorld::GetIgnoreLayerCollision(int layerA, int layerB) const {
 
 bool PhysicsWorld::LayersCollide(int a, int b) const { return ((m_ignoreMask[a] >> b) & 1u) == 0; }
 
+// The fixture's filter group carries its object's layer (synced before every step), so the
+// filter never has to reach the collider.
 bool PhysicsWorld::ShouldCollide(const b2Fixture* a, const b2Fixture* b) const {
-    Collider2D* ca = ResolveFixture(a);
-    Collider2D* cb = ResolveFixture(b);
-    if (ca == nullptr || cb == nullptr) return false;
-    return LayersCollide(ca->m_syncedLayer, cb->m_syncedLayer);
+    return LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
 }
 
 size_t PhysicsWorld::BodyCount() const { return m_bodies.size() + static_cast<size_t>(m_ownStaticBodies); }
@@ -315,6 +290,7 @@ void PhysicsWorld::CreateFixture(Collider2D& collider, b2Body* body, Rigidbody2D
     def.restitution = collider.m_material ? collider.m_material->bounciness() : 0.0f;
     def.userData.pointer = static_cast<uintptr_t>(collider.m_handle);
     collider.m_syncedLayer = collider.gameObject()->layer();
+    def.filter.groupIndex = static_cast<int16>(collider.m_syncedLayer);
     collider.m_rigidbody = owner;
     collider.m_builtShape = s;
     collider.m_builtAngle = angle;
@@ -352,6 +328,7 @@ void PhysicsWorld::DetachCollider(Collider2D& collider) {
     QueueForcedExits(collider.m_handle);
     FreeHandle(collider.m_handle);
     collider.m_handle = 0;
+    collider.m_touchCount = 0;
     collider.m_fixture = nullptr;
     collider.m_ownBody = nullptr;
     collider.m_rigidbody = nullptr;
@@ -525,7 +502,9 @@ void PhysicsWorld::PushTransforms() {
         int layer = c->gameObject()->layer();
         if (layer != c->m_syncedLayer) {
             c->m_syncedLayer = layer;
-            c->m_fixture->Refilter();
+            b2Filter filter = c->m_fixture->GetFilterData();
+            filter.groupIndex = static_cast<int16>(layer);
+            c->m_fixture->SetFilterData(filter);  // also re-checks the contacts it has
         }
         if (c->m_ownBody != nullptr) {
             Vec2 position;
@@ -599,37 +578,57 @@ void PhysicsWorld::WriteBack(const std::vector<std::pair<Vec2, float>>& before) 
 // Box2D pairs nothing unless one body is dynamic, so triggers among kinematic and static bodies
 // (pattern bullets against kinematic enemies) are found here: broad phase, then an exact test.
 void PhysicsWorld::RunTriggerPass() {
-    std::set<PairKey> now;
+    std::vector<PairKey> now;
     for (const Slot& slot : m_slots) {
         Collider2D* c = slot.collider;
         if (c == nullptr || c->m_fixture == nullptr) continue;
         b2Fixture* f = c->m_fixture;
         b2Body* body = f->GetBody();
         if (!f->IsSensor() || body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+        const int layer = f->GetFilterData().groupIndex;
+        const uint64_t handle = c->m_handle;
+        // Runs for every trigger on every step, so it reads only what the fixture carries.
         QueryBox(*m_world, f->GetAABB(0), [&](b2Fixture* other) {
             b2Body* otherBody = other->GetBody();
-            if (other == f || otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;
-            Collider2D* oc = ResolveFixture(other);
+            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;
+            // Two such triggers find each other twice; the lower handle speaks for the pair.
+            const uint64_t otherHandle = static_cast<uint64_t>(other->GetUserData().pointer);
+            if (other->IsSensor() && otherHandle < handle) return true;
+            if (!LayersCollide(layer, other->GetFilterData().groupIndex)) return true;
+            Collider2D* oc = Resolve(otherHandle);
             if (oc == nullptr) return true;
-            PairKey key = std::minmax(c->m_handle, oc->m_handle);
-            if (now.count(key) != 0) return true;
-            if (!LayersCollide(c->gameObject()->layer(), oc->gameObject()->layer())) return true;
             if (!ExactOverlap(f->GetShape(), body->GetTransform(), other->GetShape(), otherBody->GetTransform())) {
                 return true;
             }
-            now.insert(key);
-            if (m_passPairs.count(key) == 0) QueueEvent(MakeEvent(EventKind::Begin, kFromTriggerPass, *c, *oc));
+            now.push_back(std::minmax(c->m_handle, oc->m_handle));
             return true;
         });
     }
-    for (const PairKey& key : m_passPairs) {
-        if (now.count(key) != 0) continue;
-        auto it = m_pairs.find(key);
-        if (it == m_pairs.end()) continue;
-        ContactEvent e = it->second.begin;
-        e.kind = EventKind::End;
-        e.source = kFromTriggerPass;
-        QueueEvent(std::move(e));
+    std::sort(now.begin(), now.end());
+    // Walk both sorted lists: keys only in `now` begin, keys only in the old list end.
+    size_t i = 0;
+    size_t j = 0;
+    while (i < now.size() || j < m_passPairs.size()) {
+        bool takeNew = j == m_passPairs.size() || (i < now.size() && now[i] < m_passPairs[j]);
+        bool takeOld = i == now.size() || (j < m_passPairs.size() && m_passPairs[j] < now[i]);
+        if (takeNew) {
+            Collider2D* a = Resolve(now[i].first);
+            Collider2D* b = Resolve(now[i].second);
+            if (a != nullptr && b != nullptr) QueueEvent(MakeEvent(EventKind::Begin, kFromTriggerPass, *a, *b));
+            ++i;
+        } else if (takeOld) {
+            auto it = m_pairs.find(m_passPairs[j]);
+            if (it != m_pairs.end()) {
+                ContactEvent e = it->second.begin;
+                e.kind = EventKind::End;
+                e.source = kFromTriggerPass;
+                QueueEvent(std::move(e));
+            }
+            ++j;
+        } else {
+            ++i;
+            ++j;
+        }
     }
     m_passPairs = std::move(now);
 }
@@ -656,15 +655,22 @@ PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(EventKind kind, uint8_t sourc
 void PhysicsWorld::QueueEvent(ContactEvent event) { m_events.push_back(std::move(event)); }
 
 void PhysicsWorld::QueueForcedExits(uint64_t handle) {
+    Collider2D* collider = Resolve(handle);
+    if (collider == nullptr || collider->m_touchCount == 0) return;
     for (const auto& [key, pair] : m_pairs) {
         if (key.first != handle && key.second != handle) continue;
         ContactEvent e = pair.begin;
         e.kind = EventKind::Forced;
         QueueEvent(std::move(e));
     }
-    for (auto it = m_passPairs.begin(); it != m_passPairs.end();) {
-        it = (it->first == handle || it->second == handle) ? m_passPairs.erase(it) : std::next(it);
-    }
+    m_passPairs.erase(std::remove_if(m_passPairs.begin(), m_passPairs.end(),
+                                     [handle](const PairKey& k) { return k.first == handle || k.second == handle; }),
+                      m_passPairs.end());
+}
+
+void PhysicsWorld::AdjustTouchCount(const PairKey& key, int delta) {
+    if (Collider2D* a = Resolve(key.first)) a->m_touchCount += delta;
+    if (Collider2D* b = Resolve(key.second)) b->m_touchCount += delta;
 }
 
 void PhysicsWorld::Dispatch() {
@@ -681,6 +687,7 @@ void PhysicsWorld::Dispatch() {
             if (touching) continue;
             pair.begin = e;
             entered.insert(e.key);
+            AdjustTouchCount(e.key, 1);
             Deliver(e, Phase::Enter);
             continue;
         }
@@ -694,6 +701,7 @@ void PhysicsWorld::Dispatch() {
         exit.relativeVelocity = e.relativeVelocity;
         exit.pointCount = 0;
         m_pairs.erase(it);
+        AdjustTouchCount(exit.key, -1);
         Deliver(exit, Phase::Exit);
     }
 
@@ -767,28 +775,44 @@ RaycastHit2D PhysicsWorld::Linecast(Vec2 a, Vec2 b, int layerMask) const {
         Log::Warning("Physics2D.Linecast: non-finite segment refused");
         return result;
     }
-    // Box2D's ray cast misses a shape around its origin, so that case is tested first.
-    if (Collider2D* inside = OverlapPoint(a, layerMask)) {
-        Vec2 d = b - a;
-        result.collider = inside;
-        result.point = a;
-        result.normal = d.SqrLength() > 0.0f ? -d.Normalized() : Vec2::Zero();
-        result.fraction = 0.0f;
-        result.distance = 0.0f;
-        return result;
-    }
-    if (Same(a, b)) return result;
-    ClosestRay callback([this, layerMask](b2Fixture* f) -> Collider2D* {
+    // One broad-phase pass over the segment's box serves both tests: a shape that contains `a`
+    // (which Box2D's ray cast would miss) is hit at fraction 0, any other is ray cast.
+    const bool zeroLength = Same(a, b);
+    const Vec2 d = b - a;
+    const b2Vec2 start = ToB2(a);
+    b2RayCastInput input;
+    input.p1 = start;
+    input.p2 = ToB2(b);
+    input.maxFraction = 1.0f;
+    b2AABB box;
+    box.lowerBound = b2Vec2(std::min(a.x, b.x), std::min(a.y, b.y));
+    box.upperBound = b2Vec2(std::max(a.x, b.x), std::max(a.y, b.y));
+    bool inside = false;
+    QueryBox(*m_world, box, [&](b2Fixture* f) {
         Collider2D* c = ResolveFixture(f);
-        return (c != nullptr && InMask(c, layerMask)) ? c : nullptr;
+        if (c == nullptr || !InMask(c, layerMask)) return true;
+        if (f->TestPoint(start)) {
+            // Several shapes around the start: the lowest handle wins, so the answer is stable.
+            if (!inside || IndexOf(c->m_handle) < IndexOf(result.collider->m_handle)) {
+                inside = true;
+                result.collider = c;
+                result.point = a;
+                result.normal = zeroLength ? Vec2::Zero() : -d.Normalized();
+                result.fraction = 0.0f;
+            }
+            return true;
+        }
+        if (inside || zeroLength) return true;
+        b2RayCastOutput output;
+        if (!f->RayCast(&output, input, 0)) return true;
+        if (result.collider != nullptr && output.fraction >= result.fraction) return true;
+        result.collider = c;
+        result.point = a + d * output.fraction;
+        result.normal = FromB2(output.normal);
+        result.fraction = output.fraction;
+        return true;
     });
-    m_world->RayCast(&callback, ToB2(a), ToB2(b));
-    if (callback.hit == nullptr) return result;
-    result.collider = callback.hit;
-    result.point = callback.hitPoint;
-    result.normal = callback.hitNormal;
-    result.fraction = callback.hitFraction;
-    result.distance = (b - a).Length() * callback.hitFraction;
+    if (result.collider != nullptr) result.distance = d.Length() * result.fraction;
     return result;
 }
 

@@ -119,6 +119,7 @@ private:
     ColliderShape2D BodySpaceShape(const Collider2D& collider, Rigidbody2D* owner, float& angleOut) const;
     void DetachCollider(Collider2D& collider);
     void QueueForcedExits(uint64_t handle);
+    void AdjustTouchCount(const PairKey& key, int delta);
 
     enum class Phase { Enter, Stay, Exit };
     void PushTransforms();
@@ -138,7 +139,7 @@ private:
     std::vector<Rigidbody2D*> m_bodies;  // in the order they entered the world
     std::vector<ContactEvent> m_events;
     std::map<PairKey, Pair> m_pairs;
-    std::set<PairKey> m_passPairs;
+    std::vector<PairKey> m_passPairs;  // sorted: pairs the trigger pass saw touching
     int m_ownStaticBodies = 0;
 };
 
