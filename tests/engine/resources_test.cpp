@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Json.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Resources.h"
+
+namespace assets {
+
+struct Row {
+    int id = 0;
+    std::string name;
+    float speed = 1.5f;
+};
+SKY_RECORD(Row, id, name, speed)
+
+struct Table {
+    std::vector<Row> data;
+    int version = 7;
+};
+SKY_RECORD(Table, data, version)
+
+// Same file, read as another record type.
+struct VersionOnly {
+    int version = -1;
+};
+SKY_RECORD(VersionOnly, version)
+
+// A type of its own so its validator stays out of the other tests.
+struct CheckedTable {
+    std::vector<Row> data;
+};
+SKY_RECORD(CheckedTable, data)
+
+}  // namespace assets
+
+namespace {
+
+namespace fs = std::filesystem;
+using sky::Resources;
+
+class ResourcesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "skyburst-res-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        root = pattern;
+        sky::Paths::SetResourceRoot(root);
+        sink = sky::Log::AddSink([this](sky::LogLevel, std::string_view line) { log.emplace_back(line); });
+    }
+    void TearDown() override {
+        sky::Log::RemoveSink(sink);
+        sky::Paths::SetResourceRoot("");
+        std::error_code ec;
+        fs::remove_all(root, ec);
+    }
+    void Write(const std::string& relative, const std::string& text) {
+        fs::path file = fs::path(root) / relative;
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    bool Logged(const std::string& needle) const {
+        for (const auto& line : log) {
+            if (line.find(needle) != std::string::npos) return true;
+        }
+        return false;
+    }
+
+    std::string root;
+    int sink = 0;
+    std::vector<std::string> log;
+};
+
+TEST_F(ResourcesTest, LoadsARecordByPathWithoutExtension) {
+    Write("Data/FighterData.json", R"({"data":[{"id":1,"name":"Hawk","speed":2.25},{"id":2}],"extra":true})");
+    const assets::Table* table = Resources::Load<assets::Table>("Data/FighterData");
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(table->data.size(), 2u);
+    EXPECT_EQ(table->data[0].name, "Hawk");
+    EXPECT_EQ(table->data[0].speed, 2.25f);
+    EXPECT_EQ(table->data[1].speed, 1.5f) << "a key missing from the file keeps the record's default";
+    EXPECT_EQ(table->version, 7);
+}
+
+TEST_F(ResourcesTest, ALoadedRecordIsCachedForTheRun) {
+    Write("Data/VipData.json", R"({"version":1})");
+    const assets::Table* first = Resources::Load<assets::Table>("Data/VipData");
+    ASSERT_NE(first, nullptr);
+    Write("Data/VipData.json", R"({"version":2})");
+    const assets::Table* second = Resources::Load<assets::Table>("Data/VipData");
+    EXPECT_EQ(second, first) << "every user shares the one record";
+    EXPECT_EQ(second->version, 1) << "static data does not change while the game runs";
+
+    const assets::VersionOnly* other = Resources::Load<assets::VersionOnly>("Data/VipData");
+    ASSERT_NE(other, nullptr);
+    EXPECT_NE(static_cast<const void*>(other), static_cast<const void*>(first)) << "each type has its own entry";
+}
+
+TEST_F(ResourcesTest, AMissingAssetIsLoggedAndRetriedOnTheNextUse) {
+    EXPECT_EQ(Resources::Load<assets::Table>("Data/LateData"), nullptr);
+    EXPECT_TRUE(Logged("missing asset 'Data/LateData'"));
+    Write("Data/LateData.json", R"({"version":3})");
+    const assets::Table* table = Resources::Load<assets::Table>("Data/LateData");
+    ASSERT_NE(table, nullptr) << "a miss must not be cached";
+    EXPECT_EQ(table->version, 3);
+}
+
+TEST_F(ResourcesTest, AMalformedAssetNamesItsPathAndGivesNothing) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Data/Broken", R"({"version": 3,)", "malformed asset 'Data/Broken'"},
+        {"Data/NotAnObject", R"([1, 2, 3])", "'Data/NotAnObject'"},
+        {"Data/Empty", "", "malformed asset 'Data/Empty'"},
+    };
+    for (const Case& c : cases) {
+        Write(std::string(c.name) + ".json", c.text);
+        EXPECT_EQ(Resources::Load<assets::Table>(c.name), nullptr) << c.name;
+        EXPECT_TRUE(Logged(c.logged)) << c.name;
+    }
+    Write("Data/Broken.json", R"({"version": 4})");
+    const assets::Table* fixed = Resources::Load<assets::Table>("Data/Broken");
+    ASSERT_NE(fixed, nullptr);
+    EXPECT_EQ(fixed->version, 4);
+}
+
+TEST_F(ResourcesTest, ValidatorsRunAtLoadAndLogWhatTheyFind) {
+    Resources::SetValidator<assets::CheckedTable>([](const assets::CheckedTable& t) {
+        std::vector<std::string> problems;
+        std::set<int> seen;
+        for (const auto& row : t.data) {
+            if (!seen.insert(row.id).second) problems.push_back("id " + std::to_string(row.id) + " used twice");
+        }
+        return problems;
+    });
+    Write("Data/Waves.json", R"({"data":[{"id":0},{"id":1},{"id":1}]})");
+    const assets::CheckedTable* table = Resources::Load<assets::CheckedTable>("Data/Waves");
+    ASSERT_NE(table, nullptr) << "a record with problems is still handed out";
+    EXPECT_TRUE(Logged("'Data/Waves': id 1 used twice"));
+}
+
+TEST_F(ResourcesTest, PathsOutsideTheResourcesAreRefused) {
+    Write("inside.json", "{}");
+    for (const char* path : {"../inside", "/etc/passwd", "Data/../../x", ""}) {
+        EXPECT_EQ(Resources::Load<assets::Table>(path), nullptr) << path;
+        EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
+    }
+    EXPECT_TRUE(Logged("not a path inside the resources"));
+}
+
+TEST_F(ResourcesTest, ResolvesSpritesAndSoundsByTheFirstExtensionPresent) {
+    Write("Sprites/Icons/coin.png", "png");
+    Write("Sprites/Icons/gem.svg", "svg");
+    Write("Sprites/Icons/gem.png", "png");
+    Write("Sounds/hit.ogg", "ogg");
+    EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/coin", {".svg", ".png"}), root + "/Sprites/Icons/coin.png");
+    EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/gem", {".svg", ".png"}), root + "/Sprites/Icons/gem.svg");
+    EXPECT_EQ(Resources::ResolvePath("Sounds/hit", {".wav", ".ogg"}), root + "/Sounds/hit.ogg");
+    EXPECT_EQ(Resources::ResolvePath("Sounds/hit.ogg", {}), root + "/Sounds/hit.ogg");
+    EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/star", {".svg", ".png"}), "");
+    EXPECT_TRUE(Logged("missing asset 'Sprites/Icons/star'"));
+}
+
+TEST_F(ResourcesTest, LoadsTextAndJsonDocuments) {
+    std::string bytes = "line one\r\nt\xC3\xA9rm\0end";
+    bytes += std::string("\0tail", 5);
+    Write("Loc/English.txt", bytes);
+    auto text = Resources::LoadText("Loc/English.txt");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(*text, bytes) << "bytes come back untouched";
+    EXPECT_EQ(Resources::LoadText("Loc/Klingon.txt"), std::nullopt);
+
+    Write("Loc/Table.json", R"({"_loading":"Loading"})");
+    const sky::JsonValue* json = Resources::LoadJson("Loc/Table");
+    ASSERT_NE(json, nullptr);
+    EXPECT_EQ((*json)["_loading"], "Loading");
+    EXPECT_EQ(Resources::LoadJson("Loc/Table"), json);
+    EXPECT_EQ(Resources::LoadJson("Loc/Missing"), nullptr);
+}
+
+TEST_F(ResourcesTest, TheAssetCheckReportsEveryDeclaredAssetThatFails) {
+    Write("Data/Present.json", R"({"version":1})");
+    Write("Data/Garbled.json", "{{");
+    Resources::Declare<assets::Table>("Data/Present");
+    Resources::Declare<assets::Table>("Data/Absent");
+    Resources::Declare<assets::Table>("Data/Garbled");
+    Resources::Declare<assets::Table>("Data/Absent");
+    std::vector<std::string> failed = Resources::CheckDeclared();
+    // Declaring twice checks once.
+    EXPECT_EQ(failed, (std::vector<std::string>{"Data/Absent", "Data/Garbled"}));
+}
+
+}  // namespace
