@@ -14,6 +14,8 @@ namespace sky {
 
 namespace {
 constexpr float kGravity = 9.81f;
+// Float sums of 1/60 land a hair off a cycle's end; closer than this counts as on it.
+constexpr float kTimeEpsilon = 1e-5f;
 float g_emissionScale = 1.0f;
 
 Color Evaluate(const std::vector<ColorKey>& keys, float t) {
@@ -220,6 +222,8 @@ void ParticleSystem::Step(float dt) {
             float slice = std::min(step, duration - m_time);
             float after = before + slice;
             step -= slice;
+            if (step < kTimeEpsilon) step = 0.0f;
+            if (after > duration - kTimeEpsilon) after = duration;
             // Rate over time, carried between steps so a low rate still emits.
             m_rateCarry += m_settings.rateOverTime * g_emissionScale * slice;
             int n = static_cast<int>(m_rateCarry);
