@@ -21,7 +21,7 @@ public:
     static constexpr int64_t kUnixEpochTicks = 621'355'968'000'000'000;
 
     constexpr DateTime() = default;
-    DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
+    explicit DateTime(int64_t ticks, DateTimeKind kind = DateTimeKind::Unspecified);
 
     // An impossible date (month 13, 30 February, hour 24 ...) is logged and gives MinValue.
     static DateTime FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/DateTime.h"
-#include "engine/core/Log.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -21,36 +21,27 @@ constexpr const char* kBerlin = "CET-1CEST,M3.5.0,M10.5.0/3";
 constexpr const char* kTokyo = "JST-9";
 constexpr const char* kUtc = "UTC0";
 
-class DateTimeTest : public testing::Test {
+class DateTimeTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         const char* tz = std::getenv("TZ");
         m_hadTz = tz != nullptr;
         if (m_hadTz) m_savedTz = tz;
-        m_sink = sky::Log::AddSink([this](sky::LogLevel, std::string_view line) { m_log.emplace_back(line); });
     }
     void TearDown() override {
-        sky::Log::RemoveSink(m_sink);
         if (m_hadTz) setenv("TZ", m_savedTz.c_str(), 1);
         else unsetenv("TZ");
         DateTime::ReloadTimeZone();
+        EngineTest::TearDown();
     }
     static void UseZone(const char* zone) {
         setenv("TZ", zone, 1);
         DateTime::ReloadTimeZone();
     }
-    bool Logged(const std::string& needle) const {
-        for (const auto& line : m_log) {
-            if (line.find(needle) != std::string::npos) return true;
-        }
-        return false;
-    }
-
 private:
     bool m_hadTz = false;
     std::string m_savedTz;
-    int m_sink = 0;
-    std::vector<std::string> m_log;
 };
 
 TEST_F(DateTimeTest, FieldsComeBackFromTheirParts) {
@@ -94,7 +85,7 @@ TEST_F(DateTimeTest, ImpossibleDatesAreRefused) {
     for (const Case& c : cases) {
         EXPECT_EQ(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s), DateTime::MinValue()) << c.y << "-" << c.mo;
     }
-    EXPECT_TRUE(Logged("is not a date"));
+    EXPECT_TRUE(LogContains("is not a date"));
 }
 
 TEST_F(DateTimeTest, DayOfYearAndDaysInYearFollowTheLeapRules) {
@@ -139,7 +130,7 @@ TEST_F(DateTimeTest, AddingCrossesMonthAndYearEnds) {
 TEST_F(DateTimeTest, AddingPastTheCalendarClampsAndLogs) {
     EXPECT_EQ(DateTime::MaxValue().AddDays(1), DateTime::MaxValue());
     EXPECT_EQ(DateTime::MinValue().AddSeconds(-1), DateTime::MinValue());
-    EXPECT_TRUE(Logged("outside the calendar"));
+    EXPECT_TRUE(LogContains("outside the calendar"));
 }
 
 TEST_F(DateTimeTest, SubtractingGivesATimeSpan) {
@@ -288,7 +279,7 @@ TEST_F(DateTimeTest, BinaryValuesOutsideTheCalendarAreRefused) {
         EXPECT_FALSE(DateTime::TryFromBinary(data, out)) << data;
         EXPECT_EQ(DateTime::FromBinary(data), DateTime::MinValue());
     }
-    EXPECT_TRUE(Logged("is not a stored date"));
+    EXPECT_TRUE(LogContains("is not a stored date"));
 }
 
 TEST_F(DateTimeTest, MillisecondsSince1970ReadTheFieldsAsUtc) {

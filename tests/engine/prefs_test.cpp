@@ -16,39 +16,32 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Random.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using sky::PrefStore;
 
-class PrefsTest : public testing::Test {
+// A fresh engine (so the fallback store is fresh too), a log capture and a temporary folder.
+class PrefsTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         std::string pattern = (fs::temp_directory_path() / "skyburst-prefs-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir = pattern;
-        sink = sky::Log::AddSink([this](sky::LogLevel, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {
-        sky::Log::RemoveSink(sink);
         std::error_code ec;
         fs::remove_all(dir, ec);
+        EngineTest::TearDown();
     }
     std::string File(const char* name) const { return (fs::path(dir) / name).string(); }
-    bool Logged(const std::string& needle) const {
-        for (const auto& line : log) {
-            if (line.find(needle) != std::string::npos) return true;
-        }
-        return false;
-    }
 
     std::string dir;
-    int sink = 0;
-    std::vector<std::string> log;
 };
 
 bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
@@ -115,7 +108,7 @@ TEST_F(PrefsTest, NonFiniteFloatsAreRefusedAndTheOldValueStays) {
     store->SetFloat("f", std::nanf(""));
     store->SetFloat("f", std::numeric_limits<float>::infinity());
     EXPECT_EQ(store->GetFloat("f"), 1.25f);
-    EXPECT_TRUE(Logged("non-finite"));
+    EXPECT_TRUE(LogContains("non-finite"));
 }
 
 TEST_F(PrefsTest, DeletesActAtOnceAndDeleteAllSparesTheSideTable) {
@@ -198,7 +191,7 @@ TEST_F(PrefsTest, ALockedFileFailsTheSaveLoudlyAndKeepsTheChangesForTheNextOne) 
     store->DeleteAll();
     store->SetInt("fresh", 3);
     EXPECT_FALSE(store->Save());
-    EXPECT_TRUE(Logged("could not save"));
+    EXPECT_TRUE(LogContains("could not save"));
     EXPECT_TRUE(store->HasUnsavedChanges());
     EXPECT_EQ(store->GetInt("fresh"), 3) << "memory keeps what the failed save did not write";
     EXPECT_FALSE(store->HasKey("level"));
@@ -213,12 +206,12 @@ TEST_F(PrefsTest, ALockedFileFailsTheSaveLoudlyAndKeepsTheChangesForTheNextOne) 
 TEST_F(PrefsTest, AFileThatCannotBeOpenedLeavesAWorkingStoreInMemory) {
     std::ofstream(File("blocker")) << "a file where a folder should be";
     auto store = PrefStore::Open(File("blocker") + "/sub/p.db");
-    EXPECT_TRUE(Logged("could not open"));
+    EXPECT_TRUE(LogContains("could not open"));
     EXPECT_FALSE(store->IsPersistent());
     store->SetInt("k", 4);
     EXPECT_EQ(store->GetInt("k"), 4);
     EXPECT_FALSE(store->Save()) << "a store that reaches no file must not claim it saved";
-    EXPECT_TRUE(Logged("not open"));
+    EXPECT_TRUE(LogContains("not open"));
     EXPECT_EQ(store->GetInt("k"), 4);
 }
 
@@ -226,7 +219,7 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     std::string junk(4096, 'x');
     std::ofstream(File("p.db"), std::ios::binary) << junk;
     auto store = PrefStore::Open(File("p.db"));
-    EXPECT_TRUE(Logged("moving it aside"));
+    EXPECT_TRUE(LogContains("moving it aside"));
     EXPECT_TRUE(store->IsPersistent());
     EXPECT_TRUE(store->Keys().empty());
     store->SetInt("k", 1);

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/Json.h"
-#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
+#include "tests/support/EngineFixture.h"
 
 namespace assets {
 
@@ -46,36 +46,27 @@ namespace {
 namespace fs = std::filesystem;
 using sky::Resources;
 
-class ResourcesTest : public testing::Test {
+class ResourcesTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
         std::string pattern = (fs::temp_directory_path() / "skyburst-res-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         root = pattern;
         sky::Paths::SetResourceRoot(root);
-        sink = sky::Log::AddSink([this](sky::LogLevel, std::string_view line) { log.emplace_back(line); });
     }
     void TearDown() override {
-        sky::Log::RemoveSink(sink);
         sky::Paths::SetResourceRoot("");
         std::error_code ec;
         fs::remove_all(root, ec);
+        EngineTest::TearDown();
     }
     void Write(const std::string& relative, const std::string& text) {
         fs::path file = fs::path(root) / relative;
         fs::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
     }
-    bool Logged(const std::string& needle) const {
-        for (const auto& line : log) {
-            if (line.find(needle) != std::string::npos) return true;
-        }
-        return false;
-    }
-
     std::string root;
-    int sink = 0;
-    std::vector<std::string> log;
 };
 
 TEST_F(ResourcesTest, LoadsARecordByPathWithoutExtension) {
@@ -105,7 +96,7 @@ TEST_F(ResourcesTest, ALoadedRecordIsCachedForTheRun) {
 
 TEST_F(ResourcesTest, AMissingAssetIsLoggedAndRetriedOnTheNextUse) {
     EXPECT_EQ(Resources::Load<assets::Table>("Data/LateData"), nullptr);
-    EXPECT_TRUE(Logged("missing asset 'Data/LateData'"));
+    EXPECT_TRUE(LogContains("missing asset 'Data/LateData'"));
     Write("Data/LateData.json", R"({"version":3})");
     const assets::Table* table = Resources::Load<assets::Table>("Data/LateData");
     ASSERT_NE(table, nullptr) << "a miss must not be cached";
@@ -126,7 +117,7 @@ TEST_F(ResourcesTest, AMalformedAssetNamesItsPathAndGivesNothing) {
     for (const Case& c : cases) {
         Write(std::string(c.name) + ".json", c.text);
         EXPECT_EQ(Resources::Load<assets::Table>(c.name), nullptr) << c.name;
-        EXPECT_TRUE(Logged(c.logged)) << c.name;
+        EXPECT_TRUE(LogContains(c.logged)) << c.name;
     }
     Write("Data/Broken.json", R"({"version": 4})");
     const assets::Table* fixed = Resources::Load<assets::Table>("Data/Broken");
@@ -146,7 +137,7 @@ TEST_F(ResourcesTest, ValidatorsRunAtLoadAndLogWhatTheyFind) {
     Write("Data/Waves.json", R"({"data":[{"id":0},{"id":1},{"id":1}]})");
     const assets::CheckedTable* table = Resources::Load<assets::CheckedTable>("Data/Waves");
     ASSERT_NE(table, nullptr) << "a record with problems is still handed out";
-    EXPECT_TRUE(Logged("'Data/Waves': id 1 used twice"));
+    EXPECT_TRUE(LogContains("'Data/Waves': id 1 used twice"));
 }
 
 TEST_F(ResourcesTest, PathsOutsideTheResourcesAreRefused) {
@@ -155,7 +146,7 @@ TEST_F(ResourcesTest, PathsOutsideTheResourcesAreRefused) {
         EXPECT_EQ(Resources::Load<assets::Table>(path), nullptr) << path;
         EXPECT_EQ(Resources::LoadText(path), std::nullopt) << path;
     }
-    EXPECT_TRUE(Logged("not a path inside the resources"));
+    EXPECT_TRUE(LogContains("not a path inside the resources"));
 }
 
 TEST_F(ResourcesTest, ResolvesSpritesAndSoundsByTheFirstExtensionPresent) {
@@ -168,7 +159,7 @@ TEST_F(ResourcesTest, ResolvesSpritesAndSoundsByTheFirstExtensionPresent) {
     EXPECT_EQ(Resources::ResolvePath("Sounds/hit", {".wav", ".ogg"}), root + "/Sounds/hit.ogg");
     EXPECT_EQ(Resources::ResolvePath("Sounds/hit.ogg", {}), root + "/Sounds/hit.ogg");
     EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/star", {".svg", ".png"}), "");
-    EXPECT_TRUE(Logged("missing asset 'Sprites/Icons/star'"));
+    EXPECT_TRUE(LogContains("missing asset 'Sprites/Icons/star'"));
 }
 
 TEST_F(ResourcesTest, LoadsTextAndJsonDocuments) {
