@@ -1,5 +1,6 @@
 #include "game/data/BossData.h"
 
+#include "engine/loc/Localization.h"
 #include "game/data/DataLookup.h"
 
 namespace Game::Data {
@@ -42,6 +43,8 @@ const BossInfo& BossData::GetBigBoss(int index) const {
 const BossInfo& BossData::GetMiniBoss(int index) const {
     return Lookup::AtOrFirst(listMiniBoss, index, "BossData.GetMiniBoss");
 }
+
+std::string BossData::GetBossName(int id) const { return sky::Localization::Get().Translate(GetBoss(id).Name); }
 
 std::vector<float> BossData::AllBossId() const {
     std::vector<float> ids;

@@ -48,6 +48,8 @@ struct BossData {
     std::vector<float> AllBossId() const;
     // The localised name of a boss.
     std::string GetBossName(int id) const;
+    // The localised name of the boss of the run.
+    std::string CurrentBossName(int runBossId) const { return GetBossName(runBossId); }
 };
 
 SKY_RECORD(BossData, listBoss, listMiniBoss)

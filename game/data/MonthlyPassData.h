@@ -29,6 +29,11 @@ struct MonthlyPassData {
     // today, so no day already paid for is lost.
     sky::DateTime EndAfterBuy(const sky::DateTime& currentEnd, const sky::DateTime& now) const;
 
+    // The pass taken by the player of the run, on the game clock's today; logged and ignored
+    // while no player save exists.
+    void OnBuy() const;
+    void OnDaily() const;
+
     // The pass taken: moves the player's end date and grants the buy reward.
     void OnBuy(Game::Save::PlayerSave& save, const sky::DateTime& now) const;
     // The day's claim: marks today claimed and grants the daily rewards.
