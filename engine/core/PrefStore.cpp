@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kDefaultFileName = "prefs.db";
 constexpr const char* kCorruptSuffix = ".corrupt";
+constexpr int kOpenBusyTimeoutMs = 1000;
 
 constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value);"
@@ -132,9 +133,13 @@ int PrefStore::OpenFile() {
     int rc = sqlite3_open_v2(m_path.c_str(), &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return rc;
     sqlite3_extended_result_codes(m_db, 1);
+    // Opening may wait a moment for another process that holds the file; a save never waits, so
+    // it cannot stall a frame (a busy file fails the save, and the next save tries again).
+    sqlite3_busy_timeout(m_db, kOpenBusyTimeoutMs);
     rc = sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = LoadAll() ? SQLITE_OK : sqlite3_extended_errcode(m_db);
+    sqlite3_busy_timeout(m_db, 0);
     return rc;
 }
 
@@ -166,6 +171,10 @@ bool PrefStore::LoadAll() {
             m_values.insert_or_assign(std::move(key), Value(std::in_place_type<int>, static_cast<int>(v)));
         } else if (type == static_cast<int>(ValueType::Float)) {
             double v = sqlite3_column_double(prefs.get(), 2);
+            if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) {
+                Log::Warningf("PrefStore: '%s' holds a float out of range; dropped", key.c_str());
+                continue;
+            }
             m_values.insert_or_assign(std::move(key), Value(std::in_place_type<float>, static_cast<float>(v)));
         } else if (type == static_cast<int>(ValueType::String)) {
             m_values.insert_or_assign(std::move(key), Value(std::in_place_type<std::string>, ColumnText(prefs.get(), 2)));

@@ -230,6 +230,31 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(content, junk) << "the damaged file is kept for a look, not deleted";
 }
 
+TEST_F(PrefsTest, RowsThatDoNotFitTheirTypeAreDroppedNotMisread) {
+    {
+        auto store = PrefStore::Open(File("p.db"));
+        store->SetInt("good", 5);
+        ASSERT_TRUE(store->Save());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File("p.db").c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db,
+                           "INSERT INTO prefs VALUES ('wide', 0, 1099511627776);"
+                           "INSERT INTO prefs VALUES ('huge', 1, 1e300);"
+                           "INSERT INTO prefs VALUES ('odd', 9, 'x');",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    auto store = PrefStore::Open(File("p.db"));
+    EXPECT_EQ(store->Keys(), std::vector<std::string>{"good"});
+    EXPECT_EQ(store->GetInt("wide", -1), -1) << "a 64-bit number is not cut down to some other int";
+    EXPECT_EQ(store->GetFloat("huge", -1.0f), -1.0f);
+    EXPECT_TRUE(LogContains("'wide' holds an integer out of range"));
+    EXPECT_TRUE(LogContains("'huge' holds a float out of range"));
+    EXPECT_TRUE(LogContains("'odd' has an unknown value type"));
+}
+
 TEST_F(PrefsTest, ThePathComesFromTheFlagThenTheEnvironmentThenTheDataFolder) {
     const char* savedPrefs = std::getenv("SKYBURST_PREFS");
     const char* savedData = std::getenv("SKYBURST_DATA_DIR");
