@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Paths.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/Random.h"
 #include "tests/support/EngineFixture.h"
@@ -255,24 +256,64 @@ TEST_F(PrefsTest, RowsThatDoNotFitTheirTypeAreDroppedNotMisread) {
     EXPECT_TRUE(LogContains("'odd' has an unknown value type"));
 }
 
-TEST_F(PrefsTest, ThePathComesFromTheFlagThenTheEnvironmentThenTheDataFolder) {
-    const char* savedPrefs = std::getenv("SKYBURST_PREFS");
-    const char* savedData = std::getenv("SKYBURST_DATA_DIR");
-    std::string keepPrefs = savedPrefs ? savedPrefs : "";
-    std::string keepData = savedData ? savedData : "";
+// Sets environment variables for one scope and puts the old values back after it.
+class ScopedEnv {
+public:
+    void Set(const char* name, const char* value) {
+        const char* old = std::getenv(name);
+        m_saved.push_back({name, old != nullptr, old != nullptr ? old : ""});
+        if (value != nullptr) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~ScopedEnv() {
+        for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
+            if (it->had) setenv(it->name, it->value.c_str(), 1);
+            else unsetenv(it->name);
+        }
+    }
 
-    setenv("SKYBURST_DATA_DIR", File("data").c_str(), 1);
-    unsetenv("SKYBURST_PREFS");
+private:
+    struct Saved {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<Saved> m_saved;
+};
+
+TEST_F(PrefsTest, ThePathComesFromTheFlagThenTheEnvironmentThenTheDataFolder) {
+    ScopedEnv env;
+    env.Set("SKYBURST_DATA_DIR", File("data").c_str());
+    env.Set("SKYBURST_PREFS", nullptr);
     EXPECT_EQ(PrefStore::ResolvePath(), File("data") + "/prefs.db");
     EXPECT_TRUE(fs::is_directory(File("data"))) << "the data folder is created on demand";
-    setenv("SKYBURST_PREFS", File("env.db").c_str(), 1);
+    env.Set("SKYBURST_PREFS", File("env.db").c_str());
     EXPECT_EQ(PrefStore::ResolvePath(), File("env.db"));
     EXPECT_EQ(PrefStore::ResolvePath(File("flag.db")), File("flag.db"));
+}
 
-    if (savedPrefs) setenv("SKYBURST_PREFS", keepPrefs.c_str(), 1);
-    else unsetenv("SKYBURST_PREFS");
-    if (savedData) setenv("SKYBURST_DATA_DIR", keepData.c_str(), 1);
-    else unsetenv("SKYBURST_DATA_DIR");
+TEST_F(PrefsTest, TheDataFolderFollowsTheEnvironment) {
+    struct Case {
+        const char* name;
+        const char* dataDir;
+        const char* xdg;
+        const char* home;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"explicit folder wins", "explicit", "xdg", "home", File("explicit") + "/"},
+        {"XDG data home", nullptr, "xdg", "home", File("xdg") + "/skyburst/"},
+        {"home without XDG", nullptr, nullptr, "home", File("home") + "/.local/share/skyburst/"},
+        {"empty XDG counts as unset", nullptr, "", "home", File("home") + "/.local/share/skyburst/"},
+    };
+    for (const Case& c : cases) {
+        ScopedEnv env;
+        env.Set("SKYBURST_DATA_DIR", c.dataDir != nullptr ? File(c.dataDir).c_str() : nullptr);
+        env.Set("XDG_DATA_HOME", c.xdg == nullptr ? nullptr : (*c.xdg == 0 ? "" : File(c.xdg).c_str()));
+        env.Set("HOME", File(c.home).c_str());
+        EXPECT_EQ(sky::Paths::UserDataDir(), c.expected) << c.name;
+        EXPECT_TRUE(fs::is_directory(c.expected)) << c.name << ": created on first use";
+    }
 }
 
 TEST_F(PrefsTest, WithoutAnOpenedStoreEachEngineGetsAnEmptyOne) {

@@ -192,3 +192,33 @@ TEST_F(ResourcesTest, TheAssetCheckReportsEveryDeclaredAssetThatFails) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ResourceRoot, ASetRootWinsAndClearingItGoesBackToTheAutomaticChoice) {
+    sky::Paths::SetResourceRoot("/somewhere/assets");
+    EXPECT_EQ(sky::Paths::ResourceRoot(), "/somewhere/assets/") << "directory texts end in '/'";
+    sky::Paths::SetResourceRoot("");
+    std::string automatic = sky::Paths::ResourceRoot();
+    const char* env = std::getenv("SKY_RESOURCES");
+    if (env != nullptr && *env != '\0') {
+        EXPECT_EQ(automatic, sky::Paths::Join(env, ""));
+    } else {
+        EXPECT_TRUE(automatic.size() >= 10 && automatic.compare(automatic.size() - 10, 10, "resources/") == 0)
+            << automatic;
+    }
+}
+
+TEST(ResourceRoot, JoinPutsExactlyOneSlashBetweenParts) {
+    struct Case {
+        const char* base;
+        const char* relative;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/a", "b", "/a/b"}, {"/a/", "b", "/a/b"}, {"/a/", "/b", "/a/b"}, {"", "b", "b"}, {"/a", "", "/a/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(sky::Paths::Join(c.base, c.relative), c.expected) << c.base << " + " << c.relative;
+}
+
+}  // namespace
