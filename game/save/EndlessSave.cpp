@@ -1,0 +1,210 @@
+#include "game/save/EndlessSave.h"
+
+#include "engine/core/Random.h"
+#include "game/collection/RVDebug.h"
+#include "game/data/EndlessData.h"
+#include "game/save/CustomPrefs.h"
+#include "game/save/PlayerSave.h"
+#include "game/save/SaveFunction.h"
+#include "game/save/SaveLinks.h"
+#include "game/save/TimeSystem.h"
+
+namespace Game::Save {
+
+using Tovrin::Collection::SaveFunction;
+using Tovrin::Collection::TimeSystem;
+
+namespace {
+
+// The developer panel's cheat switch lets every endless run start.
+constexpr const char* kHackModeKey = "PopupHack_HackMode_Enable";
+
+// The first `maxChars` characters of UTF-8 text, cut on a character boundary.
+std::string LimitCharacters(const std::string& text, int maxChars) {
+    int chars = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if ((byte & 0xC0u) == 0x80u) continue;  // continuation byte
+        if (chars == maxChars) return text.substr(0, i);
+        ++chars;
+    }
+    return text;
+}
+
+}  // namespace
+
+const Game::Data::EndlessData* EndlessSave::Catalogue() {
+    if (gameData == nullptr) gameData = Game::Data::EndlessData::Checked();
+    return gameData;
+}
+
+bool EndlessSave::IsOnSaveObject() const {
+    const PlayerSave* owner = PlayerSave::Instance();
+    return owner != nullptr && owner->gameObject() == gameObject();
+}
+
+void EndlessSave::Awake() {
+    if (!IsOnSaveObject()) {
+        RVDebug::LogWarning("EndlessSave: not on the object of the player save; leaving the endless record alone");
+        return;
+    }
+    if (SaveFunction::HasData(KEY_SAVE)) {
+        EndlessSaveData stored;
+        if (SaveFunction::LoadData(stored, KEY_SAVE)) {
+            m_data = std::move(stored);
+            return;
+        }
+    }
+    m_data = EndlessSaveData{};
+    Reconfig();
+}
+
+void EndlessSave::Save() {
+    if (!IsOnSaveObject()) {
+        RVDebug::LogWarning("EndlessSave: a stray endless save does not write the record");
+        return;
+    }
+    SaveFunction::SaveData(m_data, KEY_SAVE);
+}
+
+bool EndlessSave::SetHighestWaveCurrentPlay(int wave) {
+    if (wave < 0) {
+        RVDebug::LogWarning(sky::Log::Format("EndlessSave: refused to start a run at wave %d", wave));
+        return false;
+    }
+    m_highestWaveCurrentPlay = wave;
+    return true;
+}
+
+bool EndlessSave::StartSweepRun() {
+    if (HighestPlanetAllTime() < 1) {
+        RVDebug::LogWarning("EndlessSave: no planet passed yet, so there is nothing to sweep");
+        return false;
+    }
+    m_highestWaveCurrentPlay = WavePerPlanet * (HighestPlanetAllTime() - 1);
+    IsSweepMode = true;
+    return true;
+}
+
+bool EndlessSave::IsPlayable() const {
+    return m_data.FreeTurn > 0 || m_data.PaidTurn > 0 || CustomPrefs::GetInt(kHackModeKey, 0) == 1;
+}
+
+#define SKY_ENDLESS_SETTER(Setter, field) \
+    void EndlessSave::Setter(int value) { \
+        m_data.field = value;             \
+        Save();                           \
+    }
+
+SKY_ENDLESS_SETTER(SetFreeTurn, FreeTurn)
+SKY_ENDLESS_SETTER(SetPaidTurn, PaidTurn)
+SKY_ENDLESS_SETTER(SetTicketAdTurn, TicketAdTurn)
+SKY_ENDLESS_SETTER(SetTicketGemTurn, TicketGemTurn)
+SKY_ENDLESS_SETTER(SetSweepAdTurn, SweepAdTurn)
+SKY_ENDLESS_SETTER(SetSweepGemTurn, SweepGemTurn)
+SKY_ENDLESS_SETTER(SetTicket, Ticket)
+SKY_ENDLESS_SETTER(SetSweep, Sweep)
+SKY_ENDLESS_SETTER(SetHighestWaveAllTime, HighestWaveAllTime)
+
+#undef SKY_ENDLESS_SETTER
+
+void EndlessSave::SetInfoUser(const Game::Save::InfoUser& value) {
+    m_data.InfoUser = value;
+    Save();
+}
+
+void EndlessSave::Reconfig() {
+    if (PlayerSave* player = PlayerSave::Instance()) {
+        player->SetPlayEndlessDate(TimeSystem::Now());
+    } else {
+        RVDebug::LogWarning("EndlessSave: no player save to stamp the endless day on");
+    }
+    SetFreeTurn(maxFreeTurn);
+    SetPaidTurn(maxPaidTurn);
+    SetTicketAdTurn(maxTicketAdTurn);
+    SetTicketGemTurn(maxTicketGemTurn);
+    SetSweepAdTurn(maxSweepAdTurn);
+    SetSweepGemTurn(maxSweepGemTurn);
+    Save();
+}
+
+void EndlessSave::PlayNewGame() {
+    m_data.Bullet = 1;
+    m_data.Life = 1;
+    PassPlanetCoinRw = 0;
+    PassPlanetGemRw = 0;
+    PassWaveCoinRw = 0;
+    IsPassNewWave = false;
+    IsPassNewPlanet = false;
+    SumTfPiece.clear();
+    for (int k = 0; k < kTfPieceCount; ++k) SumTfPiece[static_cast<TfPiece>(k)] = 0;
+    ClearGroup();
+    CreateGroup();
+}
+
+void EndlessSave::SetPassWave() {
+    IsPassNewWave = true;
+    m_highestWaveCurrentPlay += 1;
+    if (m_highestWaveCurrentPlay > m_data.HighestWaveAllTime) {
+        SetHighestWaveAllTime(m_highestWaveCurrentPlay);
+        IsNewRecord = true;
+        if (m_highestWaveCurrentPlay % WavePerPlanet == 0) IsPassNewPlanet = true;
+    }
+}
+
+LevelWave EndlessSave::GetWave(int id) const {
+    if (id < 0 || id >= static_cast<int>(m_data.Group.size())) {
+        RVDebug::LogWarning(sky::Log::Format("EndlessSave: the wave group has no entry %d", id));
+        return m_data.Group.empty() ? LevelWave{} : m_data.Group.front();
+    }
+    const LevelWave& wave = m_data.Group[static_cast<size_t>(id)];
+    RVDebug::Log(sky::Log::Format("level::%d/wave::%d", wave.Level + 1, wave.Wave + 1));
+    return wave;
+}
+
+void EndlessSave::CreateGroup() {
+    if (!m_data.Group.empty()) return;
+    const Game::Data::EndlessData* catalogue = Catalogue();
+    if (catalogue == nullptr) {
+        RVDebug::LogError("EndlessSave: no endless catalogue to draw the planet's waves from");
+        return;
+    }
+    m_data.Group = catalogue->GetWaves(CurrentPlanet());
+    Save();
+}
+
+void EndlessSave::ClearGroup() {
+    m_data.Group.clear();
+    Save();
+}
+
+void EndlessSave::NewGroup() {
+    ClearGroup();
+    CreateGroup();
+}
+
+void EndlessSave::CreateInfoUser(const std::string& playerName) {
+    SetInfoUser(Game::Save::InfoUser{});
+    Game::Save::InfoUser& info = m_data.InfoUser;
+    info.GUID = sky::Random::Service().Guid();
+    info.PlayerName = LimitCharacters(playerName, kMaxPlayerNameLength);
+    if (info.PlayerName.size() != playerName.size()) {
+        RVDebug::LogWarning("EndlessSave: the player name was cut to its length limit");
+    }
+    info.HighestWaveAllTime = m_data.HighestWaveAllTime;
+    Save();
+    SaveLinks::PostInfoUser(info);
+}
+
+void EndlessSave::UpdateInfoUser() {
+    m_data.InfoUser.HighestWaveAllTime = m_data.HighestWaveAllTime;
+    Save();
+    SaveLinks::PostInfoUser(m_data.InfoUser);
+}
+
+void EndlessSave::Delete() {
+    if (!IsOnSaveObject()) return;
+    SaveFunction::DeleteData(KEY_SAVE);
+}
+
+}  // namespace Game::Save

@@ -1,0 +1,35 @@
+#include "game/services/LogManager.h"
+
+#include "engine/core/Format.h"
+
+namespace VMNetWork {
+
+namespace {
+
+const char* FlowName(FlowType type) { return type == FlowType::Sink ? "sink" : "source"; }
+
+const char* CurrencyName(Game::Data::CurrencyType type) {
+    switch (type) {
+        case Game::Data::CurrencyType::Coin:
+            return "coin";
+        case Game::Data::CurrencyType::Gem:
+            return "gem";
+        default:
+            return "none";
+    }
+}
+
+}  // namespace
+
+void LogManager::LogResource(FlowType flowType, const std::string& itemType, Game::Data::CurrencyType currency,
+                             int amount, int level) {
+    CSResourceLog record;
+    record.flowType = FlowName(flowType);
+    record.itemType = sky::Format::ToLowerInvariant(itemType);
+    record.currency = CurrencyName(currency);
+    record.amount = amount;
+    record.level = level;
+    Get().onResource.Invoke(record);
+}
+
+}  // namespace VMNetWork
