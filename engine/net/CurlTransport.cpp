@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cmath>
 #include <strings.h>
 
 #include <cstring>
@@ -141,8 +142,9 @@ void CurlTransport::Start(uint64_t id, const HttpRequest& request, const std::st
     curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, &OnHeader);
     curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request.maxResponseBytes));
-    if (request.timeoutSeconds > 0.0) {
-        auto ms = static_cast<long>(request.timeoutSeconds * 1000.0);
+    if (std::isfinite(request.timeoutSeconds) && request.timeoutSeconds > 0.0) {
+        constexpr double kLongestMs = 24.0 * 3600.0 * 1000.0;
+        auto ms = static_cast<long>(std::min(request.timeoutSeconds * 1000.0, kLongestMs));
         curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, std::max(1L, ms));
     }
     curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, 30000L);

@@ -10,13 +10,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
+#include "engine/net/HttpAwait.h"
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 #include "engine/net/HttpTransport.h"
 
 namespace sky {
 
 class ScriptedTransport;
-class HttpAwait;
 
 // The HTTP client. Requests run asynchronously (the frame loop never blocks); the transport is
 // polled once per step in the delivery phase and completions are delivered there, on the main
@@ -92,29 +93,6 @@ private:
     int m_pollWaitMs = 0;
     bool m_reachable = true;
     std::optional<bool> m_forced;
-};
-
-// Awaitable form of a request; the result is the value of the co_await expression. Stopping the
-// routine cancels the request.
-class HttpAwait {
-public:
-    explicit HttpAwait(HttpRequest request);
-    HttpAwait(HttpAwait&&) noexcept = default;
-    HttpAwait& operator=(HttpAwait&&) noexcept = default;
-    ~HttpAwait();
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h);
-    HttpResponse await_resume();
-
-private:
-    struct State {
-        bool done = false;
-        HttpResponse response;
-    };
-    HttpRequest m_request;
-    std::shared_ptr<State> m_state;
-    uint64_t m_id = 0;
 };
 
 }  // namespace sky

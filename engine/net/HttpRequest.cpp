@@ -1,7 +1,5 @@
 #include "engine/net/HttpRequest.h"
 
-#include <strings.h>
-
 namespace sky {
 
 const char* HttpFailureName(HttpFailure failure) {
@@ -14,7 +12,6 @@ const char* HttpFailureName(HttpFailure failure) {
         case HttpFailure::Tls: return "tls";
         case HttpFailure::Timeout: return "timeout";
         case HttpFailure::TooLarge: return "too large";
-        case HttpFailure::Aborted: return "aborted";
         case HttpFailure::Other: return "other";
     }
     return "other";
@@ -46,13 +43,6 @@ HttpRequest& HttpRequest::Query(std::string name, std::string value) {
 HttpRequest& HttpRequest::Header(std::string name, std::string value) {
     headers.emplace_back(std::move(name), std::move(value));
     return *this;
-}
-
-std::string HttpResponse::HeaderValue(const std::string& name) const {
-    for (const auto& h : headers) {
-        if (strcasecmp(h.first.c_str(), name.c_str()) == 0) return h.second;
-    }
-    return {};
 }
 
 }  // namespace sky

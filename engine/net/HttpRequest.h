@@ -11,7 +11,7 @@ namespace sky {
 enum class HttpMethod { Get, Post };
 
 // Why a request produced no HTTP answer.
-enum class HttpFailure { None, NotConfigured, InvalidUrl, Dns, Connect, Tls, Timeout, TooLarge, Aborted, Other };
+enum class HttpFailure { None, NotConfigured, InvalidUrl, Dns, Connect, Tls, Timeout, TooLarge, Other };
 
 const char* HttpFailureName(HttpFailure failure);
 
@@ -34,22 +34,6 @@ struct HttpRequest {
 
     HttpRequest& Query(std::string name, std::string value);
     HttpRequest& Header(std::string name, std::string value);
-};
-
-struct HttpResponse {
-    bool networkError = false;  // no answer: DNS, connect, TLS, time-out, too large, not configured
-    bool httpError = false;     // an answer with status >= 400
-    HttpFailure failure = HttpFailure::None;
-    int status = 0;
-    std::string error;  // human-readable; never holds the query or header values
-    std::string url;    // the address asked for, without its query
-    std::string text;   // the body as text
-    std::vector<std::pair<std::string, std::string>> headers;  // response headers in order
-
-    bool Ok() const { return !networkError && !httpError; }
-    std::vector<uint8_t> Bytes() const { return std::vector<uint8_t>(text.begin(), text.end()); }
-    // First header of that name (case-insensitive), or empty.
-    std::string HeaderValue(const std::string& name) const;
 };
 
 }  // namespace sky

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/net/HttpRequest.h"
+#include "engine/net/HttpResponse.h"
 
 namespace sky {
 

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -169,7 +170,16 @@ void Device::ReapChildren() {
 
 void Device::Quit() {
     ++m_quitRequests;
+    if (!PrefStore::Current().Save()) Log::Warning("Device: preferences could not be saved at quit");
     m_engine->RequestQuit();
+}
+
+void Device::MoveDeviceClock(double seconds) {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e11) {
+        Log::Warning("Device: MoveDeviceClock refused a non-finite or absurd value");
+        return;
+    }
+    m_clockShift += static_cast<int64_t>(seconds * 1e6);
 }
 
 int64_t Device::DeviceUtcMicros() const { return (m_clock ? m_clock() : 0) + m_clockShift; }

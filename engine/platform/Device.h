@@ -63,7 +63,7 @@ public:
     int64_t DeviceUtcMicros() const;
     // Headless, the device clock is virtual: a start value plus the run's real time; tests move it.
     void SetDeviceClock(std::function<int64_t()> utcMicros) { m_clock = std::move(utcMicros); }
-    void MoveDeviceClock(double seconds) { m_clockShift += static_cast<int64_t>(seconds * 1e6); }
+    void MoveDeviceClock(double seconds);
     // The device clock as date-times (the developer switch makes the game clock follow these).
     DateTime UtcNow() const;
     DateTime Now() const;

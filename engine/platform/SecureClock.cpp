@@ -1,6 +1,7 @@
 #include "engine/platform/SecureClock.h"
 
 #include <chrono>
+#include <cmath>
 #include <cinttypes>
 #include <cstdio>
 
@@ -69,7 +70,9 @@ void SecureClock::Start() {
 double SecureClock::Monotonic() const { return m_monotonic ? m_monotonic() : 0.0; }
 
 int64_t SecureClock::UtcMicros() const {
-    return m_anchorUtc + static_cast<int64_t>((Monotonic() - m_anchorMono) * 1e6);
+    double elapsed = Monotonic() - m_anchorMono;
+    if (!std::isfinite(elapsed)) return m_anchorUtc;  // a broken injected source must not poison the clock
+    return m_anchorUtc + static_cast<int64_t>(elapsed * 1e6);
 }
 
 DateTime SecureClock::UtcNow() const {
@@ -120,7 +123,13 @@ void SecureClock::SetMonotonicSource(std::function<double()> seconds) {
     m_lastPersistMono = m_anchorMono;
 }
 
-void SecureClock::Advance(double seconds) { m_anchorUtc += static_cast<int64_t>(seconds * 1e6); }
+void SecureClock::Advance(double seconds) {
+    if (!std::isfinite(seconds) || std::fabs(seconds) > 1e11) {
+        Log::Warning("SecureClock: Advance refused a non-finite or absurd value");
+        return;
+    }
+    m_anchorUtc += static_cast<int64_t>(seconds * 1e6);
+}
 
 void SecureClock::SetUtcMicros(int64_t utcMicros) { Anchor(utcMicros); }
 

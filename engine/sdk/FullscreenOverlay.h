@@ -18,7 +18,10 @@ struct FullscreenOverlay {
         double r = duration - (now - startReal);
         return active ? (r > 0.0 ? r : 0.0) : 0.0;
     }
-    bool Due(double now) const { return active && (closeRequested || now - startReal + 1e-9 >= duration); }
+    // A duration that is not a finite positive number closes at the next pass.
+    bool Due(double now) const {
+        return active && (closeRequested || !(duration > 0.0 && duration < 1e9) || now - startReal + 1e-9 >= duration);
+    }
 };
 
 }  // namespace sky

@@ -18,4 +18,40 @@ InAppReview& Sdk::Review() { return SimInAppReview::Get(); }
 LocalNotifications& Sdk::Notifications() { return SimLocalNotifications::Get(); }
 PlatformBridge& Sdk::Bridge() { return SimPlatformBridge::Get(); }
 
+namespace {
+
+// Only looks: asking whether an ad shows must not start an SDK.
+SimAdMediation* ShowingMediation() {
+    Engine* e = Engine::Current();
+    SimAdMediation* m = e != nullptr ? e->FindService<SimAdMediation>() : nullptr;
+    return m != nullptr && m->IsShowingFullscreen() ? m : nullptr;
+}
+
+SimAdNetwork* ShowingNetwork() {
+    Engine* e = Engine::Current();
+    SimAdNetwork* n = e != nullptr ? e->FindService<SimAdNetwork>() : nullptr;
+    return n != nullptr && n->IsShowingFullscreen() ? n : nullptr;
+}
+
+}  // namespace
+
+bool Sdk::IsShowingFullscreenAd() { return ShowingMediation() != nullptr || ShowingNetwork() != nullptr; }
+
+double Sdk::FullscreenAdRemainingSeconds() {
+    if (SimAdMediation* m = ShowingMediation()) return m->FullscreenRemainingSeconds();
+    if (SimAdNetwork* n = ShowingNetwork()) return n->FullscreenRemainingSeconds();
+    return 0.0;
+}
+
+std::string Sdk::FullscreenAdLabel() {
+    if (SimAdMediation* m = ShowingMediation()) return m->FullscreenLabel();
+    if (SimAdNetwork* n = ShowingNetwork()) return n->FullscreenLabel();
+    return {};
+}
+
+void Sdk::CloseFullscreenAd() {
+    if (SimAdMediation* m = ShowingMediation()) m->Close();
+    if (SimAdNetwork* n = ShowingNetwork()) n->Close();
+}
+
 }  // namespace sky

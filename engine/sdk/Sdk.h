@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/Analytics.h"
@@ -21,6 +23,13 @@ public:
     static InAppReview& Review();
     static LocalNotifications& Notifications();
     static PlatformBridge& Bridge();
+
+    // The placeholder of whichever simulated full-screen ad is up. The UI draws it (label, time
+    // left, a close button) and blocks input while it shows.
+    static bool IsShowingFullscreenAd();
+    static double FullscreenAdRemainingSeconds();
+    static std::string FullscreenAdLabel();
+    static void CloseFullscreenAd();
 };
 
 }  // namespace sky

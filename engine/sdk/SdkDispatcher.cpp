@@ -1,5 +1,6 @@
 #include "engine/sdk/SdkDispatcher.h"
 
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -30,7 +31,8 @@ void SdkDispatcher::Post(SdkLatency latency, std::function<void()> fn, Ref<Objec
     Entry e;
     e.seq = m_nextSeq++;
     e.dueFrame = Time::frameCount() + (latency.frames > 0 ? latency.frames : 0);
-    e.dueReal = Time::realtimeSinceStartup() + (latency.realSeconds > 0.0 ? latency.realSeconds : 0.0);
+    bool realOk = std::isfinite(latency.realSeconds) && latency.realSeconds > 0.0;
+    e.dueReal = Time::realtimeSinceStartup() + (realOk ? latency.realSeconds : 0.0);
     e.owner = owner;
     e.owned = !owner.IsNull();
     e.fn = std::move(fn);

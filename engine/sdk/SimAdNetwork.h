@@ -41,6 +41,7 @@ public:
 
     bool IsShowingFullscreen() const { return m_overlay.active; }
     double FullscreenRemainingSeconds() const;
+    const std::string& FullscreenLabel() const { return m_overlay.label; }
     void Close();
     bool LoadedBeforeCanRequestAds() const { return m_loadBeforeConsent; }
     bool consentFormShown() const { return m_formShown; }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -64,6 +65,10 @@ TEST_F(ClockTest, WholeDayAdvanceForRolloverTests) {
     DateTime after = clock.UtcNow();
     EXPECT_DOUBLE_EQ((after - before).TotalSeconds(), 2 * 86400.0);
     EXPECT_EQ(after.Day(), before.Day() + 2);
+    clock.Advance(std::nan(""));
+    clock.Advance(HUGE_VAL);
+    EXPECT_EQ(clock.UtcNow(), after);
+    EXPECT_TRUE(LogContains("refused"));
 }
 
 TEST_F(ClockTest, HttpsDateHeaderReanchorsAndPlainHttpIsIgnored) {

@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdio>
+#include <fstream>
 #include <chrono>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -324,6 +326,30 @@ TEST_F(HttpScriptedTest, NonWebAddressesAreRefused) {
         EXPECT_TRUE(Http::Get().ResolveUrl(HttpRequest::Get(url), failure, error).empty());
         EXPECT_EQ(failure, HttpFailure::InvalidUrl);
     }
+}
+
+TEST_F(HttpScriptedTest, SettingsComeFromFileThenEnvironment) {
+    char path[] = "/tmp/sky_settings_XXXXXX";
+    int fd = mkstemp(path);
+    ASSERT_GE(fd, 0);
+    const std::string text = R"({"api_host":"https://file.example","logger_host":"https://log.example","bad":3})";
+    ASSERT_EQ(write(fd, text.data(), text.size()), static_cast<ssize_t>(text.size()));
+    close(fd);
+    NetSettings& s = NetSettings::Get();
+    EXPECT_FALSE(s.Find(NetSettings::kApiHost).has_value());  // headless starts offline
+    ASSERT_TRUE(s.LoadFile(path));
+    EXPECT_EQ(s.Value(NetSettings::kApiHost), "https://file.example");
+    EXPECT_FALSE(s.Find("bad").has_value());
+    setenv("SKYBURST_API_HOST", "https://env.example", 1);
+    s.LoadEnvironment();
+    unsetenv("SKYBURST_API_HOST");
+    EXPECT_EQ(s.Value(NetSettings::kApiHost), "https://env.example");
+    EXPECT_EQ(s.Value(NetSettings::kLoggerHost), "https://log.example");
+
+    std::ofstream(path) << "{not json";
+    EXPECT_FALSE(s.LoadFile(path));
+    EXPECT_EQ(s.Value(NetSettings::kApiHost), "https://env.example");
+    std::remove(path);
 }
 
 TEST(UrlTest, StripQueryAndEncode) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <functional>
@@ -141,10 +142,13 @@ TEST_F(SdkTest, OverlayStaysForItsRealSecondsOrUntilClosed) {
     Time::SetTimeScale(0.0f);
     Step(60);
     EXPECT_NEAR(m.FullscreenRemainingSeconds(), 1.0, 1e-6);
-    m.Close();
+    EXPECT_TRUE(Sdk::IsShowingFullscreenAd());
+    EXPECT_EQ(Sdk::FullscreenAdLabel(), "REWARDED " + kRewarded);
+    Sdk::CloseFullscreenAd();
     EXPECT_TRUE(m.IsShowingFullscreen());  // hidden comes in the delivery pass, not inside Close
     Step(1);
     EXPECT_FALSE(m.IsShowingFullscreen());
+    EXPECT_FALSE(Sdk::IsShowingFullscreenAd());
     EXPECT_EQ(events.back(), "hidden");
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
 }
@@ -204,6 +208,29 @@ TEST_F(SdkTest, FillRateDrawsFromTheServiceStreamDeterministically) {
     EXPECT_EQ(a, b);
     EXPECT_NE(a.find('F'), std::string::npos);
     EXPECT_NE(a.find('-'), std::string::npos);
+}
+
+TEST_F(SdkTest, LatencyInRealSecondsAndBrokenDurations) {
+    SimAnalytics& a = SimAnalytics::Get();
+    a.checkLatency = SdkLatency{0, 0.5};
+    long long answeredFrame = -1;
+    long long start = Time::frameCount();
+    a.CheckDependencies([&](DependencyStatus) { answeredFrame = Time::frameCount(); });
+    Step(29);
+    EXPECT_EQ(answeredFrame, -1);
+    Step(1);
+    EXPECT_EQ(answeredFrame, start + 30);
+
+    // A placeholder duration that is not a number closes at once instead of never.
+    InitMediation();
+    SimAdMediation& m = SimAdMediation::Get();
+    m.UnitBehaviour(AdFormat::Rewarded).showSeconds = std::nan("");
+    LoadRewarded();
+    events.clear();
+    m.Show(AdFormat::Rewarded, kRewarded);
+    Step(3);
+    EXPECT_FALSE(m.IsShowingFullscreen());
+    EXPECT_EQ(events.back(), "hidden");
 }
 
 TEST_F(SdkTest, NoFillReportsLoadFailedWithText) {
