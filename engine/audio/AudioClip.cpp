@@ -43,7 +43,9 @@ std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* rw) {
         Log::Warning(Log::Format("AudioClip '%s': no mixer to decode it", name.c_str()));
         return nullptr;
     }
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 1);
+    // Closed here rather than by the loader, which leaks the stream on some early failures.
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+    SDL_RWclose(rw);
     if (chunk == nullptr) {
         Log::Warning(Log::Format("AudioClip '%s' does not decode: %s", name.c_str(), Mix_GetError()));
         return nullptr;
