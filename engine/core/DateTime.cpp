@@ -53,8 +53,8 @@ int64_t ClampTicks(int64_t ticks) {
 
 // Offset of local wall time from UTC at a UTC instant, by the system zone rules.
 int64_t OffsetAtUtc(int64_t utcTicks) {
-    std::time_t t = static_cast<std::time_t>(FloorDiv(ClampTicks(utcTicks) - DateTime::kUnixEpochTicks,
-                                                      TimeSpan::kTicksPerSecond));
+    std::time_t t = static_cast<std::time_t>(
+        FloorDiv(ClampTicks(utcTicks) - DateTime::kUnixEpochTicks, TimeSpan::kTicksPerSecond));
     std::tm fields{};
     if (localtime_r(&t, &fields) == nullptr) return 0;
     return static_cast<int64_t>(fields.tm_gmtoff) * TimeSpan::kTicksPerSecond;
@@ -97,7 +97,8 @@ int DateTime::DaysInMonth(int year, int month) {
     return kDays[month - 1];
 }
 
-DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second, DateTimeKind kind) {
+DateTime DateTime::FromParts(int year, int month, int day, int hour, int minute, int second,
+                             DateTimeKind kind) {
     bool valid = year >= 1 && year <= 9999 && month >= 1 && month <= 12 && day >= 1 &&
                  day <= DaysInMonth(year, month) && hour >= 0 && hour < 24 && minute >= 0 && minute < 60 &&
                  second >= 0 && second < 60;
@@ -132,7 +133,9 @@ int DateTime::Day() const { return Fields().day; }
 int DateTime::Hour() const { return static_cast<int>((m_ticks / TimeSpan::kTicksPerHour) % 24); }
 int DateTime::Minute() const { return static_cast<int>((m_ticks / TimeSpan::kTicksPerMinute) % 60); }
 int DateTime::Second() const { return static_cast<int>((m_ticks / TimeSpan::kTicksPerSecond) % 60); }
-int DateTime::Millisecond() const { return static_cast<int>((m_ticks / TimeSpan::kTicksPerMillisecond) % 1000); }
+int DateTime::Millisecond() const {
+    return static_cast<int>((m_ticks / TimeSpan::kTicksPerMillisecond) % 1000);
+}
 
 int DateTime::DayOfYear() const {
     int year = Year();
@@ -199,7 +202,8 @@ bool DateTime::TryFromBinary(int64_t data, DateTime& out) {
 DateTime DateTime::FromBinary(int64_t data) {
     DateTime value;
     if (!TryFromBinary(data, value)) {
-        Log::Warningf("DateTime: %lld is not a stored date; using the minimum date", static_cast<long long>(data));
+        Log::Warningf("DateTime: %lld is not a stored date; using the minimum date",
+                      static_cast<long long>(data));
         return MinValue();
     }
     return value;
@@ -221,7 +225,8 @@ bool DateTime::TryParse(std::string_view text, DateTime& out) {
     }
     int month = 0, day = 0, year = 0, hour = 0, minute = 0, second = 0;
     if (!ReadDigits(text, 0, 2, month) || !ReadDigits(text, 3, 2, day) || !ReadDigits(text, 6, 4, year) ||
-        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) || !ReadDigits(text, 17, 2, second)) {
+        !ReadDigits(text, 11, 2, hour) || !ReadDigits(text, 14, 2, minute) ||
+        !ReadDigits(text, 17, 2, second)) {
         return false;
     }
     if (year < 1 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month) || hour > 23 ||

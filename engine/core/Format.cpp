@@ -247,7 +247,8 @@ std::vector<std::string> Format::Split(std::string_view text, std::string_view s
     size_t start = 0;
     while (true) {
         size_t at = text.find(separator, start);
-        std::string_view piece = text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
+        std::string_view piece =
+            text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start);
         if (!(removeEmpty && piece.empty())) pieces.emplace_back(piece);
         if (at == std::string_view::npos) break;
         start = at + separator.size();

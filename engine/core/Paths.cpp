@@ -1,9 +1,9 @@
 #include "engine/core/Paths.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <mutex>
 #include <system_error>
-#include <filesystem>
 
 #include "engine/core/Log.h"
 

@@ -39,7 +39,8 @@ Statement Prepare(sqlite3* db, const char* sql) {
 }
 
 bool BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
-    return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) == SQLITE_OK;
+    return sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8) ==
+           SQLITE_OK;
 }
 
 // Runs a bound statement that returns no rows, and readies it for the next binding.
@@ -99,8 +100,8 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
         rc = store->OpenFile();
     }
     if (rc != SQLITE_OK) {
-        Log::Errorf("PrefStore: could not open '%s' (%s); values will not be kept after this run", path.c_str(),
-                    sqlite3_errstr(rc));
+        Log::Errorf("PrefStore: could not open '%s' (%s); values will not be kept after this run",
+                    path.c_str(), sqlite3_errstr(rc));
         store->CloseDb();
         store->m_values.clear();
         store->m_side.clear();
@@ -108,7 +109,9 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
     return store;
 }
 
-std::unique_ptr<PrefStore> PrefStore::OpenInMemory() { return std::make_unique<PrefStore>(Token{}, std::string()); }
+std::unique_ptr<PrefStore> PrefStore::OpenInMemory() {
+    return std::make_unique<PrefStore>(Token{}, std::string());
+}
 
 std::string PrefStore::ResolvePath(std::string_view commandLinePath) {
     if (!commandLinePath.empty()) return std::string(commandLinePath);
@@ -120,7 +123,8 @@ std::string PrefStore::ResolvePath(std::string_view commandLinePath) {
 PrefStore& PrefStore::Current() {
     CurrentState& state = CurrentSlot();
     if (state.store != nullptr) return *state.store;
-    if (Engine* engine = Engine::Current(); engine != nullptr) return *engine->GetService<FallbackPrefs>().store;
+    if (Engine* engine = Engine::Current(); engine != nullptr)
+        return *engine->GetService<FallbackPrefs>().store;
     if (!state.processFallback) state.processFallback = OpenInMemory();
     return *state.processFallback;
 }
@@ -175,9 +179,11 @@ bool PrefStore::LoadAll() {
                 Log::Warningf("PrefStore: '%s' holds a float out of range; dropped", key.c_str());
                 continue;
             }
-            m_values.insert_or_assign(std::move(key), Value(std::in_place_type<float>, static_cast<float>(v)));
+            m_values.insert_or_assign(std::move(key),
+                                      Value(std::in_place_type<float>, static_cast<float>(v)));
         } else if (type == static_cast<int>(ValueType::String)) {
-            m_values.insert_or_assign(std::move(key), Value(std::in_place_type<std::string>, ColumnText(prefs.get(), 2)));
+            m_values.insert_or_assign(std::move(key),
+                                      Value(std::in_place_type<std::string>, ColumnText(prefs.get(), 2)));
         } else {
             Log::Warningf("PrefStore: '%s' has an unknown value type %d; dropped", key.c_str(), type);
         }
@@ -234,7 +240,8 @@ void PrefStore::SetInt(std::string_view key, int value) {
 
 void PrefStore::SetFloat(std::string_view key, float value) {
     if (!std::isfinite(value)) {
-        Log::Warningf("PrefStore: refused a non-finite float for '%.*s'", static_cast<int>(key.size()), key.data());
+        Log::Warningf("PrefStore: refused a non-finite float for '%.*s'", static_cast<int>(key.size()),
+                      key.data());
         return;
     }
     m_values.insert_or_assign(std::string(key), Value(std::in_place_type<float>, value));
@@ -287,7 +294,9 @@ void PrefStore::DeleteSide(std::string_view key) {
     MarkSide(key);
 }
 
-bool PrefStore::HasUnsavedChanges() const { return m_clearAll || !m_dirtyPrefs.empty() || !m_dirtySide.empty(); }
+bool PrefStore::HasUnsavedChanges() const {
+    return m_clearAll || !m_dirtyPrefs.empty() || !m_dirtySide.empty();
+}
 
 bool PrefStore::Save() {
     if (!HasUnsavedChanges()) return true;
@@ -304,8 +313,8 @@ bool PrefStore::Save() {
     if (!Commit()) {
         std::string reason = sqlite3_errmsg(m_db);
         if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Errorf("PrefStore: could not save '%s' (%s); keeping the changes for the next save", m_path.c_str(),
-                    reason.c_str());
+        Log::Errorf("PrefStore: could not save '%s' (%s); keeping the changes for the next save",
+                    m_path.c_str(), reason.c_str());
         return false;
     }
     m_dirtyPrefs.clear();
@@ -316,7 +325,8 @@ bool PrefStore::Save() {
 
 bool PrefStore::Commit() {
     if (sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
-    if (m_clearAll && sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    if (m_clearAll && sqlite3_exec(m_db, "DELETE FROM prefs", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return false;
 
     Statement put = Prepare(m_db, "INSERT OR REPLACE INTO prefs (key, type, value) VALUES (?1, ?2, ?3)");
     Statement drop = Prepare(m_db, "DELETE FROM prefs WHERE key = ?1");
@@ -335,10 +345,12 @@ bool PrefStore::Commit() {
             bound = bound && sqlite3_bind_int(put.get(), 2, static_cast<int>(ValueType::Int)) == SQLITE_OK &&
                     sqlite3_bind_int(put.get(), 3, *i) == SQLITE_OK;
         } else if (const float* f = std::get_if<float>(v)) {
-            bound = bound && sqlite3_bind_int(put.get(), 2, static_cast<int>(ValueType::Float)) == SQLITE_OK &&
+            bound = bound &&
+                    sqlite3_bind_int(put.get(), 2, static_cast<int>(ValueType::Float)) == SQLITE_OK &&
                     sqlite3_bind_double(put.get(), 3, static_cast<double>(*f)) == SQLITE_OK;
         } else {
-            bound = bound && sqlite3_bind_int(put.get(), 2, static_cast<int>(ValueType::String)) == SQLITE_OK &&
+            bound = bound &&
+                    sqlite3_bind_int(put.get(), 2, static_cast<int>(ValueType::String)) == SQLITE_OK &&
                     BindText(put.get(), 3, std::get<std::string>(*v));
         }
         if (!bound || !StepDone(put.get())) return false;
@@ -349,7 +361,8 @@ bool PrefStore::Commit() {
             if (!BindText(dropSide.get(), 1, key) || !StepDone(dropSide.get())) return false;
             continue;
         }
-        if (!BindText(putSide.get(), 1, key) || !BindText(putSide.get(), 2, it->second) || !StepDone(putSide.get())) {
+        if (!BindText(putSide.get(), 1, key) || !BindText(putSide.get(), 2, it->second) ||
+            !StepDone(putSide.get())) {
             return false;
         }
     }

@@ -24,7 +24,8 @@ bool IsSafeRelative(std::string_view path) {
     size_t start = 0;
     while (start <= path.size()) {
         size_t end = path.find('/', start);
-        std::string_view segment = path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view segment =
+            path.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (segment == "..") return false;
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -58,7 +59,8 @@ Resources::Tables& Resources::State() {
 
 std::string Resources::FileFor(std::string_view path, std::string_view extension) {
     if (!IsSafeRelative(path)) {
-        Log::Errorf("Resources: '%.*s' is not a path inside the resources", static_cast<int>(path.size()), path.data());
+        Log::Errorf("Resources: '%.*s' is not a path inside the resources", static_cast<int>(path.size()),
+                    path.data());
         return {};
     }
     std::string file = Paths::Join(Paths::ResourceRoot(), path);
@@ -73,8 +75,8 @@ const void* Resources::FindCached(std::type_index type, const std::string& file)
     return it == t.cache.end() ? nullptr : it->second.second;
 }
 
-const void* Resources::StoreCached(std::type_index type, const std::string& file, std::unique_ptr<Cached> value,
-                                   const void* payload) {
+const void* Resources::StoreCached(std::type_index type, const std::string& file,
+                                   std::unique_ptr<Cached> value, const void* payload) {
     Tables& t = State();
     std::lock_guard<std::mutex> lock(t.mutex);
     auto it = t.cache.try_emplace({type, file}, std::move(value), payload).first;
@@ -85,7 +87,8 @@ const void* Resources::StoreCached(std::type_index type, const std::string& file
 bool Resources::ReadJsonFile(std::string_view path, const std::string& file, JsonValue& out) {
     std::string text;
     if (!Paths::IsFile(file) || !ReadFile(file, text)) {
-        Log::Warningf("Resources: missing asset '%.*s' (%s)", static_cast<int>(path.size()), path.data(), file.c_str());
+        Log::Warningf("Resources: missing asset '%.*s' (%s)", static_cast<int>(path.size()), path.data(),
+                      file.c_str());
         return false;
     }
     std::string what = "asset '" + std::string(path) + "' (" + file + ")";
@@ -97,7 +100,8 @@ std::optional<std::string> Resources::LoadText(std::string_view path) {
     if (file.empty()) return std::nullopt;
     std::string text;
     if (!Paths::IsFile(file) || !ReadFile(file, text)) {
-        Log::Warningf("Resources: missing asset '%.*s' (%s)", static_cast<int>(path.size()), path.data(), file.c_str());
+        Log::Warningf("Resources: missing asset '%.*s' (%s)", static_cast<int>(path.size()), path.data(),
+                      file.c_str());
         return std::nullopt;
     }
     return text;
@@ -114,7 +118,8 @@ const JsonValue* Resources::LoadJson(std::string_view path) {
     return static_cast<const JsonValue*>(StoreCached(type, file, std::move(holder), json));
 }
 
-std::string Resources::ResolvePath(std::string_view path, std::initializer_list<std::string_view> extensions) {
+std::string Resources::ResolvePath(std::string_view path,
+                                   std::initializer_list<std::string_view> extensions) {
     std::string base = FileFor(path, "");
     if (base.empty()) return {};
     if (extensions.size() == 0) {
@@ -149,7 +154,8 @@ void Resources::Validate(std::type_index type, const void* record, std::string_v
     }
 }
 
-void Resources::DeclareErased(std::string path, std::type_index type, std::function<bool(const std::string&)> load) {
+void Resources::DeclareErased(std::string path, std::type_index type,
+                              std::function<bool(const std::string&)> load) {
     Tables& t = State();
     std::lock_guard<std::mutex> lock(t.mutex);
     for (const Declared& d : t.declared) {

@@ -77,18 +77,20 @@ private:
     // Where a path lives on disk, or "" (logged) for a path that would leave the resource root.
     static std::string FileFor(std::string_view path, std::string_view extension);
     static const void* FindCached(std::type_index type, const std::string& file);
-    static const void* StoreCached(std::type_index type, const std::string& file, std::unique_ptr<Cached> value,
-                                   const void* payload);
+    static const void* StoreCached(std::type_index type, const std::string& file,
+                                   std::unique_ptr<Cached> value, const void* payload);
     // Reads and parses; logs (with the asset's path) and returns false when missing or malformed.
     static bool ReadJsonFile(std::string_view path, const std::string& file, JsonValue& out);
     static void SetErasedValidator(std::type_index type, ErasedValidator validator);
     static void Validate(std::type_index type, const void* record, std::string_view path);
-    static void DeclareErased(std::string path, std::type_index type, std::function<bool(const std::string&)> load);
+    static void DeclareErased(std::string path, std::type_index type,
+                              std::function<bool(const std::string&)> load);
 };
 
 template <class T>
 const T* Resources::Load(std::string_view path) {
-    static_assert(json_detail::Record<T>, "Resources::Load reads data records: declare the type with SKY_RECORD");
+    static_assert(json_detail::Record<T>,
+                  "Resources::Load reads data records: declare the type with SKY_RECORD");
     std::string file = FileFor(path, ".json");
     if (file.empty()) return nullptr;
     const std::type_index type(typeid(T));

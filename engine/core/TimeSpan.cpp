@@ -17,7 +17,8 @@ TimeSpan TimeSpan::FromUnits(double value, int64_t ticksPerUnit) {
     constexpr double kLimit = 9223372036854775808.0;
     if (ticks >= kLimit || ticks <= -kLimit) {
         Log::Warning("TimeSpan: span out of range; using the largest span");
-        return TimeSpan(ticks > 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min());
+        return TimeSpan(ticks > 0 ? std::numeric_limits<int64_t>::max()
+                                  : std::numeric_limits<int64_t>::min());
     }
     return TimeSpan(static_cast<int64_t>(ticks));
 }
@@ -26,6 +27,8 @@ TimeSpan TimeSpan::FromDays(double days) { return FromUnits(days, kTicksPerDay);
 TimeSpan TimeSpan::FromHours(double hours) { return FromUnits(hours, kTicksPerHour); }
 TimeSpan TimeSpan::FromMinutes(double minutes) { return FromUnits(minutes, kTicksPerMinute); }
 TimeSpan TimeSpan::FromSeconds(double seconds) { return FromUnits(seconds, kTicksPerSecond); }
-TimeSpan TimeSpan::FromMilliseconds(double milliseconds) { return FromUnits(milliseconds, kTicksPerMillisecond); }
+TimeSpan TimeSpan::FromMilliseconds(double milliseconds) {
+    return FromUnits(milliseconds, kTicksPerMillisecond);
+}
 
 }  // namespace sky

@@ -45,7 +45,8 @@ public:
     // Arithmetic saturates at the ends of the tick range instead of wrapping.
     constexpr TimeSpan Duration() const { return m_ticks < 0 ? -*this : *this; }
     constexpr TimeSpan operator-() const {
-        return TimeSpan(m_ticks == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -m_ticks);
+        return TimeSpan(m_ticks == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max()
+                                                                       : -m_ticks);
     }
     constexpr TimeSpan operator+(TimeSpan other) const {
         int64_t sum = 0;

@@ -30,8 +30,10 @@ protected:
         if (m_hadTz) m_savedTz = tz;
     }
     void TearDown() override {
-        if (m_hadTz) setenv("TZ", m_savedTz.c_str(), 1);
-        else unsetenv("TZ");
+        if (m_hadTz)
+            setenv("TZ", m_savedTz.c_str(), 1);
+        else
+            unsetenv("TZ");
         DateTime::ReloadTimeZone();
         EngineTest::TearDown();
     }
@@ -39,6 +41,7 @@ protected:
         setenv("TZ", zone, 1);
         DateTime::ReloadTimeZone();
     }
+
 private:
     bool m_hadTz = false;
     std::string m_savedTz;
@@ -49,8 +52,8 @@ TEST_F(DateTimeTest, FieldsComeBackFromTheirParts) {
         int y, mo, d, h, mi, s;
     };
     const Case cases[] = {
-        {1, 1, 1, 0, 0, 0},          {1969, 12, 31, 23, 59, 59}, {1970, 1, 1, 0, 0, 0},
-        {2000, 2, 29, 12, 30, 45},   {2024, 2, 29, 0, 0, 1},     {2100, 3, 1, 6, 7, 8},
+        {1, 1, 1, 0, 0, 0},         {1969, 12, 31, 23, 59, 59}, {1970, 1, 1, 0, 0, 0},
+        {2000, 2, 29, 12, 30, 45},  {2024, 2, 29, 0, 0, 1},     {2100, 3, 1, 6, 7, 8},
         {9999, 12, 31, 23, 59, 59},
     };
     for (const Case& c : cases) {
@@ -83,7 +86,8 @@ TEST_F(DateTimeTest, ImpossibleDatesAreRefused) {
         {2024, 4, 31, 0, 0, 0}, {2024, 1, 1, 24, 0, 0}, {0, 1, 1, 0, 0, 0},     {10000, 1, 1, 0, 0, 0},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s), DateTime::MinValue()) << c.y << "-" << c.mo;
+        EXPECT_EQ(DateTime::FromParts(c.y, c.mo, c.d, c.h, c.mi, c.s), DateTime::MinValue())
+            << c.y << "-" << c.mo;
     }
     EXPECT_TRUE(LogContains("is not a date"));
 }
@@ -95,7 +99,7 @@ TEST_F(DateTimeTest, DayOfYearAndDaysInYearFollowTheLeapRules) {
         int daysInYear;
     };
     const Case cases[] = {
-        {2023, 1, 1, 1, 365},   {2023, 3, 1, 60, 365},   {2024, 3, 1, 61, 366}, {2024, 12, 31, 366, 366},
+        {2023, 1, 1, 1, 365},     {2023, 3, 1, 60, 365}, {2024, 3, 1, 61, 366}, {2024, 12, 31, 366, 366},
         {2023, 12, 31, 365, 365}, {1900, 3, 1, 60, 365}, {2000, 3, 1, 61, 366}, {2100, 12, 31, 365, 365},
     };
     for (const Case& c : cases) {
@@ -248,7 +252,7 @@ TEST_F(DateTimeTest, TextFormIsInvariantMonthDayYear) {
 TEST_F(DateTimeTest, ParsingReportsTextThatIsNotTheForm) {
     const char* bad[] = {
         "",
-        "3/7/2024 05:06:09",      // one-digit fields
+        "3/7/2024 05:06:09",  // one-digit fields
         "03/07/2024 5:06:09",
         "2024-03-07 05:06:09",
         "13/01/2024 00:00:00",

@@ -39,10 +39,7 @@ TEST(Format, GroupedDoubleRoundsHalvesAwayFromZero) {
         const char* expected;
     };
     const Case cases[] = {
-        {1234.5, "1,235"},
-        {1234.4999, "1,234"},
-        {-2.5, "-3"},
-        {-0.4, "0"},  // no "-0" on a score
+        {1234.5, "1,235"},       {1234.4999, "1,234"}, {-2.5, "-3"}, {-0.4, "0"},  // no "-0" on a score
         {999999.5, "1,000,000"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format::Grouped(c.value), c.expected) << c.value;
@@ -97,13 +94,13 @@ TEST(Format, GeneralFloatHasAtMostSevenDigitsAndNoTrailingZeros) {
     const Case cases[] = {
         {1.5f, '.', "1.5"},
         {1.001f, '.', "1.001"},
-        {0.1f, '.', "0.1"},          // not the float's 0.100000001
+        {0.1f, '.', "0.1"},  // not the float's 0.100000001
         {2.0f, '.', "2"},
         {1234567.0f, '.', "1234567"},
         {12345678.0f, '.', "1.234568E+07"},
         {0.00001f, '.', "1E-05"},
         {-0.25f, '.', "-0.25"},
-        {1.5f, ',', "1,5"},          // a device locale with a decimal comma
+        {1.5f, ',', "1,5"},  // a device locale with a decimal comma
         {-0.0f, '.', "0"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format::General(c.value, c.separator), c.expected) << c.value;
@@ -116,20 +113,10 @@ TEST(Format, FixedFormsRoundHalvesAwayFromZeroOnTheDecimalValue) {
         const char* expected;
     };
     const Case cases[] = {
-        {2.25, 1, "2.3"},
-        {2.35, 1, "2.4"},    // binary 2.34999...: still what a reader expects
-        {0.05, 1, "0.1"},
-        {1.0, 1, "1.0"},
-        {-1.25, 1, "-1.3"},
-        {-0.04, 1, "0.0"},
-        {9.96, 1, "10.0"},
-        {2.5, 0, "3"},
-        {2.4, 0, "2"},
-        {0.5, 0, "1"},
-        {0.4, 0, "0"},
-        {123.456, 2, "123.46"},
-        {0.001, 1, "0.0"},
-        {1e16, 1, "10000000000000000.0"},
+        {2.25, 1, "2.3"},  {2.35, 1, "2.4"},  // binary 2.34999...: still what a reader expects
+        {0.05, 1, "0.1"},  {1.0, 1, "1.0"},        {-1.25, 1, "-1.3"}, {-0.04, 1, "0.0"},
+        {9.96, 1, "10.0"}, {2.5, 0, "3"},          {2.4, 0, "2"},      {0.5, 0, "1"},
+        {0.4, 0, "0"},     {123.456, 2, "123.46"}, {0.001, 1, "0.0"},  {1e16, 1, "10000000000000000.0"},
     };
     for (const Case& c : cases) EXPECT_EQ(Format::Fixed(c.value, c.decimals), c.expected) << c.value;
 }
@@ -151,11 +138,11 @@ TEST(Format, DurationForms) {
     };
     const Case cases[] = {
         {0.0, "00:00:00", "0d00h"},
-        {18189.9, "05:03:09", "0d05h"},     // fractions are cut, not rounded
+        {18189.9, "05:03:09", "0d05h"},  // fractions are cut, not rounded
         {59.999, "00:00:59", "0d00h"},
         {3600.0 * 100, "100:00:00", "4d04h"},
         {2 * 86400.0 + 5 * 3600.0 + 59, "53:00:59", "2d05h"},
-        {-30.0, "00:00:00", "0d00h"},       // an overdue countdown does not show "-1"
+        {-30.0, "00:00:00", "0d00h"},  // an overdue countdown does not show "-1"
         {std::nan(""), "00:00:00", "0d00h"},
     };
     for (const Case& c : cases) {
@@ -186,15 +173,11 @@ TEST(Format, ParsesIntegersInvariantlyAndReportsFailure) {
         int64_t value;
     };
     const Case cases[] = {
-        {"42", true, 42},
-        {"  -17 ", true, -17},
-        {"+8", true, 8},
-        {"2147483647", true, 2147483647},
+        {"42", true, 42},         {"  -17 ", true, -17},
+        {"+8", true, 8},          {"2147483647", true, 2147483647},
         {"2147483648", false, 0},  // overflows int
-        {"", false, 0},
-        {"12a", false, 0},
-        {"1,000", false, 0},
-        {"0x10", false, 0},
+        {"", false, 0},           {"12a", false, 0},
+        {"1,000", false, 0},      {"0x10", false, 0},
         {"3.0", false, 0},
     };
     for (const Case& c : cases) {
@@ -215,17 +198,10 @@ TEST(Format, ParsesDoublesInvariantlyAndReportsFailure) {
         double value;
     };
     const Case cases[] = {
-        {"1.5", true, 1.5},
-        {" -0.25\n", true, -0.25},
-        {"+3", true, 3.0},
-        {".5", true, 0.5},
-        {"1E+20", true, 1e20},
-        {"2e-3", true, 0.002},
-        {"1,5", false, 0.0},   // a decimal comma is not invariant text
-        {"", false, 0.0},
-        {"abc", false, 0.0},
-        {"1.5x", false, 0.0},
-        {"inf", false, 0.0},
+        {"1.5", true, 1.5},    {" -0.25\n", true, -0.25}, {"+3", true, 3.0},    {".5", true, 0.5},
+        {"1E+20", true, 1e20}, {"2e-3", true, 0.002},     {"1,5", false, 0.0},  // a decimal comma is not
+                                                                                // invariant text
+        {"", false, 0.0},      {"abc", false, 0.0},       {"1.5x", false, 0.0}, {"inf", false, 0.0},
         {"1e400", false, 0.0},
     };
     for (const Case& c : cases) {
@@ -273,12 +249,13 @@ TEST(Format, SplitsOnMultiCharacterSeparators) {
         {"a$$$$$$b", "$$$", false, {"a", "", "b"}},
         {"a$$$$$$b", "$$$", true, {"a", "b"}},
         {"$$$a$$$", "$$$", false, {"", "a", ""}},
-        {"a$$b", "$$$", false, {"a$$b"}},   // a partial separator is text
+        {"a$$b", "$$$", false, {"a$$b"}},  // a partial separator is text
         {"", "$$$", false, {""}},
         {"", "$$$", true, {}},
         {"abc", "", false, {"abc"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(Format::Split(c.text, c.separator, c.removeEmpty), c.expected) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(Format::Split(c.text, c.separator, c.removeEmpty), c.expected) << c.text;
 }
 
 TEST(Format, ContainsIsASubstringTest) {

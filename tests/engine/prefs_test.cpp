@@ -49,12 +49,17 @@ bool SameFloat(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST_F(PrefsTest, ValuesComeBackExactlyAfterSaveAndReopen) {
     const std::vector<int> ints = {0, 1, -1, INT_MAX, INT_MIN, 10000};
-    const std::vector<float> floats = {0.1f, -0.0f, 1.0f / 3.0f, std::numeric_limits<float>::max(),
-                                       std::numeric_limits<float>::denorm_min(), -123.456f};
+    const std::vector<float> floats = {0.1f,
+                                       -0.0f,
+                                       1.0f / 3.0f,
+                                       std::numeric_limits<float>::max(),
+                                       std::numeric_limits<float>::denorm_min(),
+                                       -123.456f};
     const std::vector<std::string> strings = {
         "",
         "plain",
-        "\xE1\xBA\xA0i h\xE1\xBB\x8D\x63 \xE2\x9C\x93 \xF0\x9F\x9A\x80",  // Vietnamese letters, a tick, a rocket
+        "\xE1\xBA\xA0i h\xE1\xBB\x8D\x63 \xE2\x9C\x93 \xF0\x9F\x9A\x80",  // Vietnamese letters, a tick, a
+                                                                          // rocket
         std::string("nul\0inside", 10),
         "{\"coins\":" + std::string(60000, '7') + "}",  // a whole record, longer than any page
     };
@@ -70,7 +75,8 @@ TEST_F(PrefsTest, ValuesComeBackExactlyAfterSaveAndReopen) {
     for (size_t i = 0; i < floats.size(); ++i) {
         EXPECT_TRUE(SameFloat(store->GetFloat("f" + std::to_string(i), 42.0f), floats[i])) << floats[i];
     }
-    for (size_t i = 0; i < strings.size(); ++i) EXPECT_EQ(store->GetString("s" + std::to_string(i), "x"), strings[i]);
+    for (size_t i = 0; i < strings.size(); ++i)
+        EXPECT_EQ(store->GetString("s" + std::to_string(i), "x"), strings[i]);
 }
 
 TEST_F(PrefsTest, MissingKeysAndWrongTypesReadTheDefault) {
@@ -262,13 +268,17 @@ public:
     void Set(const char* name, const char* value) {
         const char* old = std::getenv(name);
         m_saved.push_back({name, old != nullptr, old != nullptr ? old : ""});
-        if (value != nullptr) setenv(name, value, 1);
-        else unsetenv(name);
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
     }
     ~ScopedEnv() {
         for (auto it = m_saved.rbegin(); it != m_saved.rend(); ++it) {
-            if (it->had) setenv(it->name, it->value.c_str(), 1);
-            else unsetenv(it->name);
+            if (it->had)
+                setenv(it->name, it->value.c_str(), 1);
+            else
+                unsetenv(it->name);
         }
     }
 
@@ -384,14 +394,20 @@ struct KillAfter {
             Tick();
             return Inner(f)->pMethods->xWrite(Inner(f), b, n, o);
         };
-        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) { return Inner(f)->pMethods->xTruncate(Inner(f), size); };
+        methods.xTruncate = [](sqlite3_file* f, sqlite3_int64 size) {
+            return Inner(f)->pMethods->xTruncate(Inner(f), size);
+        };
         methods.xSync = [](sqlite3_file* f, int flags) {
             Tick();
             return Inner(f)->pMethods->xSync(Inner(f), flags);
         };
-        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) { return Inner(f)->pMethods->xFileSize(Inner(f), size); };
+        methods.xFileSize = [](sqlite3_file* f, sqlite3_int64* size) {
+            return Inner(f)->pMethods->xFileSize(Inner(f), size);
+        };
         methods.xLock = [](sqlite3_file* f, int level) { return Inner(f)->pMethods->xLock(Inner(f), level); };
-        methods.xUnlock = [](sqlite3_file* f, int level) { return Inner(f)->pMethods->xUnlock(Inner(f), level); };
+        methods.xUnlock = [](sqlite3_file* f, int level) {
+            return Inner(f)->pMethods->xUnlock(Inner(f), level);
+        };
         methods.xCheckReservedLock = [](sqlite3_file* f, int* out) {
             return Inner(f)->pMethods->xCheckReservedLock(Inner(f), out);
         };
@@ -409,11 +425,15 @@ struct KillAfter {
             return Inner(f)->pMethods->xShmLock(Inner(f), offset, n, flags);
         };
         methods.xShmBarrier = [](sqlite3_file* f) { Inner(f)->pMethods->xShmBarrier(Inner(f)); };
-        methods.xShmUnmap = [](sqlite3_file* f, int deleteFlag) { return Inner(f)->pMethods->xShmUnmap(Inner(f), deleteFlag); };
+        methods.xShmUnmap = [](sqlite3_file* f, int deleteFlag) {
+            return Inner(f)->pMethods->xShmUnmap(Inner(f), deleteFlag);
+        };
         methods.xFetch = [](sqlite3_file* f, sqlite3_int64 o, int n, void** out) {
             return Inner(f)->pMethods->xFetch(Inner(f), o, n, out);
         };
-        methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) { return Inner(f)->pMethods->xUnfetch(Inner(f), o, p); };
+        methods.xUnfetch = [](sqlite3_file* f, sqlite3_int64 o, void* p) {
+            return Inner(f)->pMethods->xUnfetch(Inner(f), o, p);
+        };
         sqlite3_vfs_register(&vfs, 1);
     }
 };
@@ -429,8 +449,10 @@ struct KillAfter {
         for (int k = 0; k < kKeysPerState; ++k) store->SetInt("k" + std::to_string(k), step);
         store->SetFloat("half", static_cast<float>(step) * 0.5f);
         store->SetString("payload", PayloadFor(step));
-        if (step % 2 == 1) store->SetInt("odd", step);
-        else store->DeleteKey("odd");
+        if (step % 2 == 1)
+            store->SetInt("odd", step);
+        else
+            store->DeleteKey("odd");
         store->SetSide("anchor", std::to_string(step));
         if (!store->Save()) _exit(2);
         if (write(reportFd, &step, sizeof step) != static_cast<ssize_t>(sizeof step)) _exit(3);
@@ -469,7 +491,8 @@ TEST_F(PrefsTest, AKillMidBurstLeavesExactlyOneSavedState) {
         close(fds[0]);
         int status = 0;
         waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "round " << round << ": status " << status;
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL)
+            << "round " << round << ": status " << status;
 
         auto store = PrefStore::Open(path);
         int saved = store->GetInt("step", 0);
@@ -479,7 +502,8 @@ TEST_F(PrefsTest, AKillMidBurstLeavesExactlyOneSavedState) {
         previous = saved;
         if (saved == 0) continue;  // killed inside the very first commit: the file is still empty
         for (int k = 0; k < kKeysPerState; ++k) {
-            EXPECT_EQ(store->GetInt("k" + std::to_string(k), -1), saved) << "round " << round << " key k" << k;
+            EXPECT_EQ(store->GetInt("k" + std::to_string(k), -1), saved)
+                << "round " << round << " key k" << k;
         }
         EXPECT_EQ(store->GetFloat("half", -1.0f), static_cast<float>(saved) * 0.5f) << "round " << round;
         EXPECT_EQ(store->GetString("payload"), PayloadFor(saved)) << "round " << round;

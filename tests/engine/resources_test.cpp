@@ -91,7 +91,8 @@ TEST_F(ResourcesTest, ALoadedRecordIsCachedForTheRun) {
 
     const assets::VersionOnly* other = Resources::Load<assets::VersionOnly>("Data/VipData");
     ASSERT_NE(other, nullptr);
-    EXPECT_NE(static_cast<const void*>(other), static_cast<const void*>(first)) << "each type has its own entry";
+    EXPECT_NE(static_cast<const void*>(other), static_cast<const void*>(first))
+        << "each type has its own entry";
 }
 
 TEST_F(ResourcesTest, AMissingAssetIsLoggedAndRetriedOnTheNextUse) {
@@ -130,7 +131,8 @@ TEST_F(ResourcesTest, ValidatorsRunAtLoadAndLogWhatTheyFind) {
         std::vector<std::string> problems;
         std::set<int> seen;
         for (const auto& row : t.data) {
-            if (!seen.insert(row.id).second) problems.push_back("id " + std::to_string(row.id) + " used twice");
+            if (!seen.insert(row.id).second)
+                problems.push_back("id " + std::to_string(row.id) + " used twice");
         }
         return problems;
     });
@@ -154,7 +156,8 @@ TEST_F(ResourcesTest, ResolvesSpritesAndSoundsByTheFirstExtensionPresent) {
     Write("Sprites/Icons/gem.svg", "svg");
     Write("Sprites/Icons/gem.png", "png");
     Write("Sounds/hit.ogg", "ogg");
-    EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/coin", {".svg", ".png"}), root + "/Sprites/Icons/coin.png");
+    EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/coin", {".svg", ".png"}),
+              root + "/Sprites/Icons/coin.png");
     EXPECT_EQ(Resources::ResolvePath("Sprites/Icons/gem", {".svg", ".png"}), root + "/Sprites/Icons/gem.svg");
     EXPECT_EQ(Resources::ResolvePath("Sounds/hit", {".wav", ".ogg"}), root + "/Sounds/hit.ogg");
     EXPECT_EQ(Resources::ResolvePath("Sounds/hit.ogg", {}), root + "/Sounds/hit.ogg");
@@ -218,7 +221,8 @@ TEST(ResourceRoot, JoinPutsExactlyOneSlashBetweenParts) {
     const Case cases[] = {
         {"/a", "b", "/a/b"}, {"/a/", "b", "/a/b"}, {"/a/", "/b", "/a/b"}, {"", "b", "b"}, {"/a", "", "/a/"},
     };
-    for (const Case& c : cases) EXPECT_EQ(sky::Paths::Join(c.base, c.relative), c.expected) << c.base << " + " << c.relative;
+    for (const Case& c : cases)
+        EXPECT_EQ(sky::Paths::Join(c.base, c.relative), c.expected) << c.base << " + " << c.relative;
 }
 
 }  // namespace
