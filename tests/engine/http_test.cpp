@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 #include <netinet/in.h>
+#include <openssl/evp.h>
+#include <openssl/x509.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -102,6 +104,44 @@ int ClosedPort() {
     close(fd);
     return ntohs(addr.sin_port);
 }
+
+// An HTTPS server with a freshly made self-signed certificate, which no trust store knows.
+class UntrustedTlsServer {
+public:
+    UntrustedTlsServer() {
+        m_key = EVP_EC_gen("P-256");
+        m_cert = X509_new();
+        ASN1_INTEGER_set(X509_get_serialNumber(m_cert), 1);
+        X509_gmtime_adj(X509_getm_notBefore(m_cert), 0);
+        X509_gmtime_adj(X509_getm_notAfter(m_cert), 3600);
+        X509_set_pubkey(m_cert, m_key);
+        X509_NAME* name = X509_get_subject_name(m_cert);
+        X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+        X509_set_issuer_name(m_cert, name);
+        X509_sign(m_cert, m_key, EVP_sha256());
+        m_server = std::make_unique<httplib::SSLServer>(m_cert, m_key);
+        m_server->Get("/secret", [](const httplib::Request&, httplib::Response& res) { res.set_content("leaked", "text/plain"); });
+        m_port = m_server->bind_to_any_port("127.0.0.1");
+        m_thread = std::thread([this] { m_server->listen_after_bind(); });
+        for (int i = 0; i < 400 && !m_server->is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    ~UntrustedTlsServer() {
+        m_server->stop();
+        m_thread.join();
+        m_server.reset();
+        X509_free(m_cert);
+        EVP_PKEY_free(m_key);
+    }
+    bool valid() const { return m_server->is_valid(); }
+    std::string Url(const std::string& path) const { return "https://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    EVP_PKEY* m_key = nullptr;
+    X509* m_cert = nullptr;
+    std::unique_ptr<httplib::SSLServer> m_server;
+    std::thread m_thread;
+    int m_port = 0;
+};
 
 class Counter : public Behaviour {
 public:
@@ -206,6 +246,15 @@ TEST_F(HttpTest, RefusedConnectionIsANetworkErrorAndMarksUnreachable) {
     // The next answer of any status brings it back.
     SendAndWait(HttpRequest::Get(server.Url("/fail"), 5.0));
     EXPECT_TRUE(Network::Reachable());
+}
+
+TEST_F(HttpTest, UntrustedCertificateIsATlsFailure) {
+    UntrustedTlsServer tls;
+    ASSERT_TRUE(tls.valid());
+    HttpResponse r = SendAndWait(HttpRequest::Get(tls.Url("/secret"), 5.0));
+    EXPECT_TRUE(r.networkError);
+    EXPECT_EQ(r.failure, HttpFailure::Tls) << r.error;
+    EXPECT_EQ(r.text, "");
 }
 
 TEST_F(HttpTest, ServerErrorKeepsStatusAndBody) {
