@@ -45,6 +45,15 @@ void ShowRewards(const std::vector<ItemValue>& items) {
     }
 }
 
+// The ads counter of a lucky box kind; the first slot for the normal box and for any other kind.
+size_t LuckyBoxSlot(ItemType type) {
+    const int t = static_cast<int>(type);
+    if (t >= static_cast<int>(ItemType::BoxEpic) && t <= static_cast<int>(ItemType::BoxUnique)) {
+        return static_cast<size_t>(t - static_cast<int>(ItemType::BoxNormal));
+    }
+    return 0;
+}
+
 sky::DateTime Today() { return TimeSystem::Now().Date(); }
 
 // A stored date text; nothing when it was never set or cannot be read.
@@ -499,18 +508,6 @@ bool PlayerSave::LuckyBox_HasAny() const {
     }
     return false;
 }
-
-namespace {
-
-size_t LuckyBoxSlot(ItemType type) {
-    const int t = static_cast<int>(type);
-    if (t >= static_cast<int>(ItemType::BoxEpic) && t <= static_cast<int>(ItemType::BoxUnique)) {
-        return static_cast<size_t>(t - static_cast<int>(ItemType::BoxNormal));
-    }
-    return 0;
-}
-
-}  // namespace
 
 int PlayerSave::LuckyBox_Ads(ItemType type) const { return m_data.LuckyBoxAds[LuckyBoxSlot(type)]; }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "engine/core/SceneManager.h"
 #include "game/save/SaveLinks.h"
 #include "game/services/LogManager.h"
 #include "game/ui/popup/PopupManager.h"
@@ -85,6 +86,28 @@ TEST_F(PlayerSaveTest, SecondStartLoadsTheStoredRecord) {
     EXPECT_EQ(Stored(PlayerSave::SAVE_KEY), before);
     EXPECT_EQ(Player()->Coin(), Authored().Coin + 777);
     EXPECT_EQ(Player()->Fighter_Get(FighterType::Fighter1).PowerLV, 2);
+}
+
+TEST_F(PlayerSaveTest, AnUnreadableRecordIsKeptAsideAndAFreshOneStarts) {
+    Prefs().SetString(PlayerSave::SAVE_KEY, "{\"Coin\":12,");
+    Launch();
+    EXPECT_EQ(Player()->Coin(), Authored().Coin);
+    EXPECT_EQ(Prefs().GetString(std::string(PlayerSave::SAVE_KEY) + ".corrupt"), "{\"Coin\":12,");
+    EXPECT_EQ(StoredPlayer().Levels.size(), Authored().Levels.size());
+}
+
+TEST_F(PlayerSaveTest, TheSavesObjectOutlivesASceneLoad) {
+    Launch();
+    PlayerSave* player = Player();
+    Game::Save::DailySave* daily = Daily();
+    ASSERT_EQ(player->gameObject(), daily->gameObject());
+    ASSERT_EQ(player->gameObject(), Endless()->gameObject());
+    sky::SceneManager::Get().RegisterScene("HomeScene", 1, [] { sky::GameObject::Create("Menu"); });
+    sky::SceneManager::Get().LoadScene("HomeScene");
+    Step(3);
+    ASSERT_EQ(sky::SceneManager::Get().ActiveSceneName(), "HomeScene");
+    EXPECT_EQ(Player(), player);
+    EXPECT_EQ(Daily(), daily);
 }
 
 TEST_F(PlayerSaveTest, FirstFighterLosesItsUpgradesUntilTheUpgradeTutorialIsDone) {
