@@ -8,9 +8,12 @@
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/anim/SkeletonGraphic.h"
+#include "engine/anim/SkeletonRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "tests/support/EngineFixture.h"
 
 using namespace sky;
@@ -361,6 +364,26 @@ TEST_F(AnimTest, PosedAttachmentsCarryWorldCornersAndTint) {
     EXPECT_NEAR(posed[0].corners[0].x, 10.5f, kTol);
     EXPECT_NEAR(posed[0].corners[2].y, 0.1f, kTol);
     EXPECT_FLOAT_EQ(posed[0].color.a, 0.5f);
+}
+
+TEST_F(AnimTest, ASkeletonRendererDrawsTheAttachmentsWherePosed) {
+    Renderer::Get().UseSoftwareBackend();
+    Camera::CreateMain(9.6f);  // 100 pixels per unit on the 1080 x 1920 screen
+    SkeletonAnimation* s = NewSkeleton({0, 0, 0});
+    auto* r = s->gameObject()->AddComponent<SkeletonRenderer>();
+    s->SetColor(Color::Red());
+    Rect bounds;
+    ASSERT_TRUE(r->GetWorldBounds(bounds));
+    EXPECT_NEAR(bounds.x, 0.5f, kTol);
+    EXPECT_NEAR(bounds.width, 1.0f, kTol);
+    Step();
+    Color onArm, offArm;
+    ASSERT_TRUE(Renderer::Get().ReadPixel(540 + 100, 960, onArm));
+    ASSERT_TRUE(Renderer::Get().ReadPixel(540 - 100, 960, offArm));
+    EXPECT_GT(onArm.r, 0.9f);
+    EXPECT_LT(onArm.g, 0.1f);
+    EXPECT_LT(offArm.r, 0.5f) << "nothing drawn left of the object";
+    EXPECT_FALSE(LogContains("SpriteLibrary")) << "art still to come is drawn as a placeholder, quietly";
 }
 
 // ---- bones ----------------------------------------------------------------------------------------
