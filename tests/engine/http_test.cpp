@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <fstream>
@@ -279,6 +280,19 @@ TEST_F(HttpTest, SlowAnswerResumesTheRoutineWhileFramesStep) {
     EXPECT_TRUE(fetcher->response.Ok()) << fetcher->response.error;
     EXPECT_EQ(fetcher->response.text, "done");
     EXPECT_GT(counter->updates, 5);
+}
+
+TEST_F(HttpTest, SeveralRequestsInFlightFinishIndependently) {
+    std::vector<std::string> order;
+    auto note = [&order](const char* name) { return [&order, name](const HttpResponse& r) { order.push_back(r.Ok() ? name : "error"); }; };
+    Http::Get().Send(HttpRequest::Get(server.Url("/slow?ms=400")), nullptr, note("slow"));
+    Http::Get().Send(HttpRequest::Get(server.Url("/echo")), nullptr, note("echo"));
+    Http::Get().Send(HttpRequest::Post(server.Url("/echo"), "{}", "application/json"), nullptr, note("post"));
+    EXPECT_EQ(Http::Get().InFlight(), 3u);
+    ASSERT_TRUE(engine->StepUntil([&] { return order.size() == 3; }, kMaxFrames));
+    EXPECT_EQ(order.back(), "slow");
+    EXPECT_NE(std::find(order.begin(), order.end(), "echo"), order.end());
+    EXPECT_NE(std::find(order.begin(), order.end(), "post"), order.end());
 }
 
 TEST_F(HttpTest, AnswerOverTheSizeLimitIsRefused) {
