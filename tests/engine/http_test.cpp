@@ -381,6 +381,15 @@ TEST_F(HttpScriptedTest, ConfiguredBaseIsJoinedAndScriptedAnswersArriveAfterThei
     EXPECT_DOUBLE_EQ(t.Requests()[0].timeoutSeconds, 5.0);
 }
 
+TEST_F(HttpScriptedTest, AwaitingAnUnconfiguredRequestResumesWithTheError) {
+    GameObject* go = GameObject::Create("fetcher");
+    auto* fetcher = go->AddComponent<Fetcher>();
+    fetcher->StartRoutine(fetcher->Fetch(HttpRequest::Get("/api/user/leaderboard.php", 5.0)));
+    EXPECT_FALSE(fetcher->finished);
+    ASSERT_TRUE(engine->StepUntil([&] { return fetcher->finished; }, 5));
+    EXPECT_EQ(fetcher->response.failure, HttpFailure::NotConfigured);
+}
+
 TEST_F(HttpScriptedTest, NonWebAddressesAreRefused) {
     for (const char* url : {"file:///etc/passwd", "ftp://host/x", "http://", "https://host/a b", "gopher://x", "javascript:alert(1)"}) {
         SCOPED_TRACE(url);

@@ -115,6 +115,21 @@ TEST_F(SdkTest, RewardedOutcomesGiveTheirCallbackOrderAndOneAnswer) {
     }
 }
 
+TEST_F(SdkTest, InterstitialAndAppOpenNeverGrantRewards) {
+    InitMediation();
+    SimAdMediation& m = SimAdMediation::Get();
+    for (AdFormat f : {AdFormat::Interstitial, AdFormat::AppOpen}) {
+        SCOPED_TRACE(AdFormatName(f));
+        m.UnitBehaviour(f).showSeconds = 1.0;
+        m.Load(f, "unit");
+        ASSERT_TRUE(engine->StepUntil([&] { return m.IsReady(f, "unit"); }, 120));
+        events.clear();
+        m.Show(f, "unit");
+        Step(65);
+        EXPECT_EQ(events, (std::vector<std::string>{"displayed", "revenue_paid", "hidden"}));
+    }
+}
+
 TEST_F(SdkTest, NotReadyUnitSaysSoAtOnceAndShowNeverCallsBack) {
     InitMediation();
     EXPECT_FALSE(Sdk::Mediation().IsReady(AdFormat::Rewarded, kRewarded));
