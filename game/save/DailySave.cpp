@@ -18,10 +18,7 @@ using Tovrin::Collection::TimeSystem;
 
 const DailyCommissionData* DailySave::TASK_DATA() { return DailyCommissionData::Checked(); }
 
-bool DailySave::IsOnSaveObject() const {
-    const PlayerSave* owner = PlayerSave::Instance();
-    return owner != nullptr && owner->gameObject() == gameObject();
-}
+bool DailySave::IsOnSaveObject() const { return PlayerSave::IsSaveObject(gameObject()); }
 
 void DailySave::Awake() {
     if (!IsOnSaveObject()) {

@@ -38,10 +38,7 @@ const Game::Data::EndlessData* EndlessSave::Catalogue() {
     return gameData;
 }
 
-bool EndlessSave::IsOnSaveObject() const {
-    const PlayerSave* owner = PlayerSave::Instance();
-    return owner != nullptr && owner->gameObject() == gameObject();
-}
+bool EndlessSave::IsOnSaveObject() const { return PlayerSave::IsSaveObject(gameObject()); }
 
 void EndlessSave::Awake() {
     if (!IsOnSaveObject()) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "game/collection/RVDebug.h"
 #include "game/data/FighterData.h"
+#include "game/save/CurrencyReason.h"
 #include "game/save/DailySave.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/SaveFunction.h"
@@ -27,8 +28,6 @@ using Tovrin::Collection::SaveFunction;
 using Tovrin::Collection::TimeSystem;
 
 namespace {
-
-constexpr const char* kGiftReason = "GiftReward";
 
 bool IsCurrency(CurrencyType type) { return type == CurrencyType::Coin || type == CurrencyType::Gem; }
 
@@ -147,6 +146,11 @@ void PlayerSave::Awake() {
 }
 
 bool PlayerSave::IsRegisteredSave() const { return Instance() == this; }
+
+bool PlayerSave::IsSaveObject(const sky::GameObject* obj) {
+    const PlayerSave* owner = Instance();
+    return obj != nullptr && owner != nullptr && owner->gameObject() == obj;
+}
 
 DailySave* PlayerSave::DAILY() const {
     if (DailySave* daily = dailySave.get()) return daily;
@@ -529,10 +533,10 @@ void PlayerSave::EarnGift(ItemType type, int value) {
     if (value >= 1) {
         switch (type) {
             case ItemType::Coin:
-                Currency_Earn(CurrencyType::Coin, value, kGiftReason);
+                Currency_Earn(CurrencyType::Coin, value, CurrencyReason::GiftReward);
                 break;
             case ItemType::Gem:
-                Currency_Earn(CurrencyType::Gem, value, kGiftReason);
+                Currency_Earn(CurrencyType::Gem, value, CurrencyReason::GiftReward);
                 break;
             case ItemType::VipPoint:
                 Vip_EarnPoint(value);

@@ -160,6 +160,7 @@ public:
 
     // True for the registered player save; the saves on its object are the only ones that write.
     bool IsRegisteredSave() const;
+    static bool IsSaveObject(const sky::GameObject* obj);
 
 protected:
     void Awake() override;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/Device.h"
+#include "game/data/BossData.h"
 #include "game/data/DailyCommissionData.h"
 #include "game/data/VipData.h"
 #include "game/save/CustomPrefs.h"
@@ -21,12 +22,6 @@ using Game::Save::DailySave;
 using Game::Save::DailySaveData;
 
 namespace {
-
-DailySaveData StoredDaily() {
-    DailySaveData record;
-    EXPECT_TRUE(sky::Json::Read(sky::PrefStore::Current().GetString(DailySave::SAVE_DAILY_V2), record));
-    return record;
-}
 
 std::vector<DailyProbability> Pool(std::initializer_list<int> kinds) {
     std::vector<DailyProbability> pool;
@@ -88,7 +83,7 @@ TEST_F(DailySaveTest, DayRolloverWipesOnlyOnAnotherDay) {
             EXPECT_EQ(Daily()->RaidState(), BounsType::Normal);
             EXPECT_EQ(Daily()->GetCommission(0)->Value, 0);
             EXPECT_EQ(Daily()->AdsLeft_Coin(), DailySave::kFreeCurrencyAdsPerDay);
-            EXPECT_FALSE(StoredDaily().ClaimDaily);
+            EXPECT_FALSE(StoredRecord<DailySaveData>(DailySave::SAVE_DAILY_V2).ClaimDaily);
         } else {
             EXPECT_EQ(Stored(DailySave::SAVE_DAILY_V2), before);
             EXPECT_TRUE(Prefs().HasKey(DailySave::SAVE_DAILY));
@@ -196,6 +191,26 @@ TEST_F(DailySaveTest, AStraySavesObjectLeavesTheStoreUntouched) {
     EXPECT_TRUE(LogContains("leaving the daily record alone"));
 }
 
+TEST_F(DailySaveTest, TheRaidBossIsDrawnFromTheBossCatalogue) {
+    const Game::Data::BossData* bosses = Game::Data::BossData::Asset.Value();
+    Launch();
+    if (bosses == nullptr || bosses->AllBossId().empty()) {
+        EXPECT_EQ(Daily()->RaidBossId(), 0);
+        EXPECT_TRUE(LogContains("no boss catalogue to draw the raid boss from"));
+        return;
+    }
+    const std::vector<float> ids = bosses->AllBossId();
+    std::set<int> drawn;
+    for (int day = 0; day < 100; ++day) {
+        AdvanceDays(1);
+        Relaunch();
+        const int id = Daily()->RaidBossId();
+        EXPECT_NE(std::find(ids.begin(), ids.end(), static_cast<float>(id)), ids.end()) << id;
+        drawn.insert(id);
+    }
+    EXPECT_GT(drawn.size(), 1u);
+}
+
 TEST_F(DailySaveTest, FreeSpinsGrowWithTheVipBenefit) {
     const Game::Data::VipData* vip = Game::Data::VipData::Asset.Value();
     ASSERT_NE(vip, nullptr);
@@ -233,7 +248,7 @@ TEST_F(DailySaveTest, MilestonesCountClaimedCommissionsOnly) {
     EXPECT_FALSE(Daily()->IsThisTaskClaimed(milestone));
     Daily()->ClaimCommissionTask(milestone);
     EXPECT_TRUE(Daily()->IsThisTaskClaimed(milestone));
-    EXPECT_TRUE(StoredDaily().Tasks.at(0).IsClaimed);
+    EXPECT_TRUE(StoredRecord<DailySaveData>(DailySave::SAVE_DAILY_V2).Tasks.at(0).IsClaimed);
     EXPECT_FALSE(Daily()->IsThisTaskClaimed(milestone + 100)) << "no such milestone";
 }
 

@@ -19,12 +19,6 @@ using Game::Save::LevelWave;
 
 namespace {
 
-EndlessSaveData StoredEndless() {
-    EndlessSaveData record;
-    EXPECT_TRUE(sky::Json::Read(sky::PrefStore::Current().GetString(EndlessSave::KEY_SAVE), record));
-    return record;
-}
-
 // Fifteen planets whose waves name the planet, so a drawn group shows where it came from.
 EndlessData MakePlanets() {
     EndlessData data;
@@ -117,7 +111,7 @@ TEST_F(EndlessSaveTest, RecordAndPlanetFlags) {
         EXPECT_EQ(Endless()->HighestWaveCurrentPlay(), c.runBefore + 1);
         EXPECT_EQ(Endless()->IsNewRecord, c.newRecord);
         EXPECT_EQ(Endless()->IsPassNewPlanet, c.planetFlag);
-        EXPECT_EQ(StoredEndless().HighestWaveAllTime, c.allTimeAfter);
+        EXPECT_EQ(StoredRecord<EndlessSaveData>(EndlessSave::KEY_SAVE).HighestWaveAllTime, c.allTimeAfter);
     }
 }
 
@@ -145,7 +139,7 @@ TEST_F(EndlessSaveTest, PlayableWithATurnLeftOrTheCheatSwitch) {
 }
 
 TEST_F(EndlessSaveTest, FirstStartGetsTheFullAllowanceAndNoIdentity) {
-    const EndlessSaveData stored = StoredEndless();
+    const EndlessSaveData stored = StoredRecord<EndlessSaveData>(EndlessSave::KEY_SAVE);
     EXPECT_EQ(stored.FreeTurn, EndlessSave::maxFreeTurn);
     EXPECT_EQ(stored.PaidTurn, EndlessSave::maxPaidTurn);
     EXPECT_EQ(stored.TicketAdTurn, EndlessSave::maxTicketAdTurn);
@@ -194,7 +188,7 @@ TEST_F(EndlessSaveTest, AStoredGroupSurvivesAndANewGroupIsDrawnAfresh) {
     Endless()->SetHighestWaveCurrentPlay(14);  // planet 2
     Endless()->NewGroup();
     EXPECT_EQ(Endless()->data().Group[0].Level / 100, 2);
-    EXPECT_EQ(StoredEndless().Group, Endless()->data().Group);
+    EXPECT_EQ(StoredRecord<EndlessSaveData>(EndlessSave::KEY_SAVE).Group, Endless()->data().Group);
 }
 
 TEST_F(EndlessSaveTest, NewGroupShufflesTheWavesAndKeepsTheBossLast) {
@@ -246,7 +240,7 @@ TEST_F(EndlessSaveTest, IdentityIsAFreshGuidAndTheNameAsTyped) {
     EXPECT_EQ(info.PlayerName, typed);
     EXPECT_EQ(info.HighestWaveAllTime, 33);
     EXPECT_FALSE(Endless()->IsNullInfo());
-    EXPECT_EQ(StoredEndless().InfoUser.PlayerName, typed);
+    EXPECT_EQ(StoredRecord<EndlessSaveData>(EndlessSave::KEY_SAVE).InfoUser.PlayerName, typed);
     ASSERT_EQ(posted.size(), 1u);
     EXPECT_EQ(posted[0].GUID, info.GUID);
 
@@ -256,7 +250,7 @@ TEST_F(EndlessSaveTest, IdentityIsAFreshGuidAndTheNameAsTyped) {
 
     Endless()->SetHighestWaveAllTime(40);
     Endless()->UpdateInfoUser();
-    EXPECT_EQ(StoredEndless().InfoUser.HighestWaveAllTime, 40);
+    EXPECT_EQ(StoredRecord<EndlessSaveData>(EndlessSave::KEY_SAVE).InfoUser.HighestWaveAllTime, 40);
     EXPECT_EQ(posted.size(), 3u);
 }
 

@@ -32,12 +32,6 @@ const PlayerDataSave& Authored() {
     return authored != nullptr ? authored->newData : empty;
 }
 
-PlayerDataSave StoredPlayer() {
-    PlayerDataSave record;
-    EXPECT_TRUE(sky::Json::Read(sky::PrefStore::Current().GetString(PlayerSave::SAVE_KEY), record));
-    return record;
-}
-
 std::vector<int> Ids(const std::vector<DifficultStateSave>& list) {
     std::vector<int> ids;
     for (const auto& e : list) ids.push_back(e.Id);
@@ -93,7 +87,7 @@ TEST_F(PlayerSaveTest, AnUnreadableRecordIsKeptAsideAndAFreshOneStarts) {
     Launch();
     EXPECT_EQ(Player()->Coin(), Authored().Coin);
     EXPECT_EQ(Prefs().GetString(std::string(PlayerSave::SAVE_KEY) + ".corrupt"), "{\"Coin\":12,");
-    EXPECT_EQ(StoredPlayer().Levels.size(), Authored().Levels.size());
+    EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Levels.size(), Authored().Levels.size());
 }
 
 TEST_F(PlayerSaveTest, TheSavesObjectOutlivesASceneLoad) {
@@ -118,7 +112,7 @@ TEST_F(PlayerSaveTest, FirstFighterLosesItsUpgradesUntilTheUpgradeTutorialIsDone
     EXPECT_EQ(Player()->Fighter_Get(FighterType::Fighter1).PowerLV, 0);
     EXPECT_EQ(Player()->Fighter_Get(FighterType::Fighter1).BulletLV, 0);
     EXPECT_EQ(Player()->Fighter_Get(FighterType::Fighter2).PowerLV, 3);
-    EXPECT_EQ(StoredPlayer().Fighters[0].PowerLV, 0);
+    EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Fighters[0].PowerLV, 0);
 }
 
 TEST_F(PlayerSaveTest, RecordRoundTripsFieldForFieldInDeclaredOrder) {
@@ -195,7 +189,7 @@ TEST_F(PlayerSaveTest, BossListsOfAnyShapeAreRebuiltByIdKeepingStates) {
         Relaunch();
         EXPECT_EQ(Ids(Player()->data().Bosses), Iota(PlayerSave::kBossCount));
         for (auto [id, state] : c.keptStates) EXPECT_EQ(Player()->Boss_Get(id)->State, state) << "boss " << id;
-        EXPECT_EQ(Ids(StoredPlayer().Bosses), Iota(PlayerSave::kBossCount)) << "the migration is saved";
+        EXPECT_EQ(Ids(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Bosses), Iota(PlayerSave::kBossCount)) << "the migration is saved";
     }
 }
 
@@ -270,7 +264,7 @@ TEST_F(PlayerSaveTest, LevelStateOnlyRisesUnlessTheDeveloperToolsClearIt) {
         Player()->Save();
         Player()->Level_SetState(5, c.type, c.hacking);
         EXPECT_EQ(Player()->Level_State(5), c.after);
-        EXPECT_EQ(StoredPlayer().Levels[5].State, c.after);
+        EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Levels[5].State, c.after);
     }
     EXPECT_FALSE(Player()->Level_CheckPassed(5, DifficultType::None));
     Player()->Level_SetState(7, DifficultType::Hard, false);
@@ -312,7 +306,7 @@ TEST_F(PlayerSaveTest, SpendReportsBeforeTheBalanceChangesThenCallsBack) {
     Player()->Currency_Spend(CurrencyType::Coin, 100, trace.Mark("onCan"), trace.Mark("onCant"), "UpgradeFighter");
     EXPECT_EQ(trace.events, (std::vector<std::string>{"sink:upgradefighter:coin:100:L1:coins 100", "onCan", "titles"}));
     EXPECT_EQ(Player()->Coin(), 0);
-    EXPECT_EQ(StoredPlayer().Coin, 0);
+    EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Coin, 0);
 }
 
 TEST_F(PlayerSaveTest, SpendWithoutEnoughShowsThePopupAndStillSaves) {
@@ -322,7 +316,7 @@ TEST_F(PlayerSaveTest, SpendWithoutEnoughShowsThePopupAndStillSaves) {
     Player()->data().Coin = 99;
     Player()->Currency_Spend(CurrencyType::Coin, 100, trace.Mark("onCan"), trace.Mark("onCant"), "BuyLuckyBox");
     EXPECT_EQ(trace.events, (std::vector<std::string>{"not enough 1", "onCant", "titles"}));
-    EXPECT_EQ(StoredPlayer().Coin, 99) << "the record is saved in every case";
+    EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Coin, 99) << "the record is saved in every case";
 }
 
 TEST_F(PlayerSaveTest, RefusedSpendsStillCallOnCant) {
@@ -356,9 +350,14 @@ TEST_F(PlayerSaveTest, EarnAddsSavesRefreshesThenReports) {
     const int gems = Player()->Gem();
     Player()->Currency_Earn(CurrencyType::Gem, 25, "EarnGemPassWaveEndless");
     EXPECT_EQ(Player()->Gem(), gems + 25);
-    EXPECT_EQ(StoredPlayer().Gem, gems + 25);
+    EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Gem, gems + 25);
     EXPECT_EQ(trace.events[0], "titles");
     EXPECT_EQ(trace.events[1].substr(0, 38), "source:earngempasswaveendless:gem:25:L");
+
+    trace.events.clear();
+    Player()->EarnGift(ItemType::Coin, 50);
+    ASSERT_EQ(trace.events.size(), 2u);
+    EXPECT_EQ(trace.events[1].substr(0, 25), "source:giftreward:coin:50");
 
     trace.events.clear();
     Player()->Currency_Earn(CurrencyType::Gem, -5, "GameVictory");
@@ -431,7 +430,7 @@ TEST_F(PlayerSaveTest, DailyCountWrapsAfterTheLastDayOfTheCycle) {
         SCOPED_TRACE(c.written);
         Player()->SetDailyCount(c.written);
         EXPECT_EQ(Player()->DailyCount(), c.stored);
-        EXPECT_EQ(StoredPlayer().DailyCount, c.stored);
+        EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).DailyCount, c.stored);
     }
 }
 
@@ -441,7 +440,7 @@ TEST_F(PlayerSaveTest, MonthlyPassRunsThirtyDaysFromTheDayBought) {
     EXPECT_FALSE(Player()->IsClaimedMonthlyPass()) << "never claimed";
 
     Player()->SetMonthlyPassDateBuy(Game::Save::PlayerSave::Instance()->SaleFighterTime().AddDays(30));
-    EXPECT_EQ(StoredPlayer().MonthlyPassDateBuy, "04/06/2026 00:00:00") << "only the day is stored";
+    EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).MonthlyPassDateBuy, "04/06/2026 00:00:00") << "only the day is stored";
     Player()->SetMonthlyPassDateClaim(Player()->SaleFighterTime());
     EXPECT_TRUE(Player()->IsClaimedMonthlyPass());
 

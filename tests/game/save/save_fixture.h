@@ -56,6 +56,13 @@ protected:
     static Game::Save::EndlessSave* Endless() { return Player()->ENDLESS(); }
 
     static std::string Stored(const char* key) { return Prefs().GetString(key); }
+    // The record stored under the key, read back as the game would.
+    template <class T>
+    static T StoredRecord(const char* key) {
+        T record;
+        EXPECT_TRUE(sky::Json::Read(Prefs().GetString(key), record)) << key;
+        return record;
+    }
 
     // Writes a player record as an older build would have left it.
     static void StorePlayerRecord(const Game::Save::PlayerDataSave& record) {
