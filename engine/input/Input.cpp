@@ -92,12 +92,53 @@ void Input::SetCaptured(bool pointer, bool keyboard) {
 bool Input::pointerCaptured() { return Get().m_pointerCaptured; }
 bool Input::keyboardCaptured() { return Get().m_keyboardCaptured; }
 
+void Input::StartRecording() {
+    Input& in = Get();
+    in.m_recording = true;
+    in.m_recordStep = 0;
+    in.m_recorded = {};
+}
+
+InputTrack Input::StopRecording() {
+    Input& in = Get();
+    in.m_recording = false;
+    return std::move(in.m_recorded);
+}
+
+bool Input::isRecording() { return Get().m_recording; }
+
+void Input::PlayTrack(InputTrack track) {
+    Input& in = Get();
+    std::stable_sort(track.events.begin(), track.events.end(),
+                     [](const InputTrackEntry& a, const InputTrackEntry& b) { return a.step < b.step; });
+    in.m_replay = std::move(track);
+    in.m_replaying = true;
+    in.m_replayStep = 0;
+    in.m_replayPos = 0;
+}
+
+bool Input::isReplaying() { return Get().m_replaying; }
+
 void Input::Sample() {
     BeginStep();
     // Events pushed while applying (none expected) wait for the next step.
     m_applying.clear();
-    m_applying.swap(m_pending);
-    for (const InputEvent& e : m_applying) Apply(e);
+    if (m_replaying) {
+        const auto& ev = m_replay.events;
+        while (m_replayPos < ev.size() && ev[m_replayPos].step <= m_replayStep) {
+            const InputTrackEntry& t = ev[m_replayPos++];
+            m_applying.push_back(InputEvent{t.kind, t.id, {t.x, t.y}});
+        }
+        ++m_replayStep;
+        if (m_replayPos >= ev.size()) m_replaying = false;
+    }
+    m_applying.insert(m_applying.end(), m_pending.begin(), m_pending.end());
+    m_pending.clear();
+    for (const InputEvent& e : m_applying) {
+        if (m_recording) m_recorded.events.push_back({m_recordStep, e.kind, e.id, e.position.x, e.position.y});
+        Apply(e);
+    }
+    if (m_recording) ++m_recordStep;
     FinishStep();
 }
 

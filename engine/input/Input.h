@@ -6,6 +6,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
+#include "engine/input/InputTrack.h"
 
 namespace sky {
 
@@ -33,15 +35,6 @@ enum class KeyCode {
 };
 
 enum class MouseButton { Left = 0, Right = 1, Middle = 2 };
-
-// A raw input event as it comes from the platform or from a script. Applied at the next input
-// phase, in arrival order.
-struct InputEvent {
-    enum class Kind { TouchDown, TouchMove, TouchUp, TouchCancel, MouseDown, MouseUp, MouseMove, KeyDown, KeyUp };
-    Kind kind = Kind::TouchDown;
-    int id = 0;  // finger id, mouse button index or key code
-    Vec2 position;
-};
 
 // This step's touches, mouse and keys. Sampled once per step in the input phase from the events
 // queued since the previous step; queries are stable for the whole step.
@@ -86,6 +79,14 @@ public:
     static bool pointerCaptured();
     static bool keyboardCaptured();
 
+    // Recording and replay. A recording keeps every event applied from now on, stamped with the
+    // step it was applied in. A replay feeds a track's events into the same steps of this run.
+    static void StartRecording();
+    static InputTrack StopRecording();
+    static bool isRecording();
+    static void PlayTrack(InputTrack track);
+    static bool isReplaying();
+
     // Called by the input phase; public so a tool can sample outside the engine loop.
     void Sample();
     size_t PendingEventCount() const { return m_pending.size(); }
@@ -118,6 +119,13 @@ private:
     std::array<bool, static_cast<size_t>(KeyCode::Count)> m_keyHeld{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> m_keyDown{};
     std::array<bool, static_cast<size_t>(KeyCode::Count)> m_keyUp{};
+    bool m_recording = false;
+    int64_t m_recordStep = 0;
+    InputTrack m_recorded;
+    bool m_replaying = false;
+    int64_t m_replayStep = 0;
+    size_t m_replayPos = 0;
+    InputTrack m_replay;
     bool m_pointerCaptured = false;
     bool m_keyboardCaptured = false;
     int m_systemId = 0;

@@ -26,6 +26,9 @@ public:
 
     virtual const char* name() const = 0;
     virtual bool draws() const = 0;
+    // Straight rectangles as copies rather than triangles (cheaper on the software rasteriser;
+    // on the GPU, triangles batch better).
+    virtual bool prefersRectCopies() const { return false; }
     int width() const { return m_width; }
     int height() const { return m_height; }
 

@@ -23,6 +23,14 @@ constexpr int kVisibilityOrder = 0;
 constexpr int kMaxTilePieces = 64;
 constexpr int kDotSize = 32;
 
+// Batches are cut at this size to keep the vertex buffer modest.
+constexpr size_t kMaxBatchVertices = 16384;
+
+std::vector<Renderer*>& LiveRenderers() {
+    static std::vector<Renderer*> live;
+    return live;
+}
+
 bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
 float WrapUnit(float v) {
@@ -83,6 +91,7 @@ Color BilinearColor(const Color c[4], float s, float t) {
 }  // namespace
 
 Renderer::Renderer() {
+    LiveRenderers().push_back(this);
     m_engine = Engine::Current();
     if (m_engine != nullptr) {
         m_screenWidth = m_engine->config().screenWidth;
@@ -107,6 +116,8 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
+    auto& live = LiveRenderers();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
     if (m_engine != nullptr && Engine::Current() == m_engine) {
         for (int id : m_systemIds) m_engine->RemoveSystem(id);
     }
@@ -248,6 +259,7 @@ void Renderer::UpdateVisibility() {
 void Renderer::RenderFrame() { DrawFrameInto(*m_backend, true); }
 
 void Renderer::DrawFrameInto(RenderBackend& target, bool endFrame) {
+    Flush();  // anything drawn outside a frame goes where it was meant to
     RenderBackend* previous = m_target;
     m_target = &target;
     m_clips.clear();
@@ -257,6 +269,7 @@ void Renderer::DrawFrameInto(RenderBackend& target, bool endFrame) {
     if (target.draws()) DrawWorld(cam);
     std::vector<Overlay> passes = m_overlays;
     for (const Overlay& o : passes) o.pass(*this);
+    Flush();
     m_clips.clear();
     target.SetClip(nullptr);
     if (endFrame) target.EndFrame();
@@ -323,7 +336,8 @@ void Renderer::DrawTiledQuad(const Texture* texture, const Vec2 corners[4], cons
     bool axisAligned = corners[0].y == corners[1].y && corners[3].y == corners[2].y && corners[0].x == corners[3].x &&
                        corners[1].x == corners[2].x;
     bool oneColor = SameColor(colors[0], colors[1]) && SameColor(colors[0], colors[2]) && SameColor(colors[0], colors[3]);
-    if (plain && axisAligned && oneColor && texture != nullptr) {
+    if (plain && axisAligned && oneColor && texture != nullptr && m_target->prefersRectCopies()) {
+        Flush();
         // The cheap path: a straight (possibly mirrored) rectangle.
         float x0 = std::min(corners[0].x, corners[1].x);
         float x1 = std::max(corners[0].x, corners[1].x);
@@ -364,8 +378,8 @@ void Renderer::DrawTiledQuad(const Texture* texture, const Vec2 corners[4], cons
             for (int idx : {0, 1, 2, 0, 2, 3}) m_indexScratch.push_back(base + idx);
         }
     }
-    m_target->DrawGeometry(texture, m_vertexScratch.data(), static_cast<int>(m_vertexScratch.size()), m_indexScratch.data(),
-                           static_cast<int>(m_indexScratch.size()), blend);
+    AppendBatch(texture, blend, m_vertexScratch.data(), static_cast<int>(m_vertexScratch.size()), m_indexScratch.data(),
+                static_cast<int>(m_indexScratch.size()));
 }
 
 void Renderer::DrawRotatedQuad(const Texture* texture, Vec2 position, Vec2 size, float degrees, Vec2 pivot, Rect uv, Color color,
@@ -400,6 +414,7 @@ void Renderer::DrawSprite(const Sprite& sprite, Rect dst, Color color, BlendMode
 
 void Renderer::FillRect(Rect dst, Color color, BlendMode blend) {
     if (!m_target->draws()) return;
+    Flush();
     m_target->FillRect(dst, color, blend);
 }
 
@@ -415,8 +430,41 @@ void Renderer::DrawLine(Vec2 from, Vec2 to, float width, Color color) {
 
 void Renderer::DrawTriangles(const Texture* texture, const Vertex* vertices, int vertexCount, const int* indices, int indexCount,
                              BlendMode blend) {
-    if (!m_target->draws()) return;
-    m_target->DrawGeometry(texture, vertices, vertexCount, indices, indexCount, blend);
+    if (!m_target->draws() || vertices == nullptr || indices == nullptr) return;
+    AppendBatch(texture, blend, vertices, vertexCount, indices, indexCount);
+}
+
+void Renderer::AppendBatch(const Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
+                           int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0) return;
+    if (!m_batchVertices.empty() &&
+        (texture != m_batchTexture || blend != m_batchBlend || m_batchVertices.size() + static_cast<size_t>(vertexCount) > kMaxBatchVertices)) {
+        Flush();
+    }
+    m_batchTexture = texture;
+    m_batchBlend = blend;
+    int base = static_cast<int>(m_batchVertices.size());
+    m_batchVertices.insert(m_batchVertices.end(), vertices, vertices + vertexCount);
+    for (int i = 0; i < indexCount; ++i) {
+        int idx = indices[i];
+        if (idx < 0 || idx >= vertexCount) continue;  // a bad index list must not read past the vertices
+        m_batchIndices.push_back(base + idx);
+    }
+}
+
+void Renderer::Flush() {
+    if (m_batchVertices.empty()) return;
+    m_target->DrawGeometry(m_batchTexture, m_batchVertices.data(), static_cast<int>(m_batchVertices.size()), m_batchIndices.data(),
+                           static_cast<int>(m_batchIndices.size()), m_batchBlend);
+    m_batchVertices.clear();
+    m_batchIndices.clear();
+    m_batchTexture = nullptr;
+}
+
+void Renderer::ForgetTexture(const Texture* texture) {
+    for (Renderer* r : LiveRenderers()) {
+        if (r->m_batchTexture == texture && !r->m_batchVertices.empty()) r->Flush();
+    }
 }
 
 void Renderer::PushClipRect(Rect clip) {
@@ -441,7 +489,10 @@ void Renderer::PopClipRect() {
     ApplyClip();
 }
 
-void Renderer::ApplyClip() { m_target->SetClip(m_clips.empty() ? nullptr : &m_clips.back()); }
+void Renderer::ApplyClip() {
+    Flush();
+    m_target->SetClip(m_clips.empty() ? nullptr : &m_clips.back());
+}
 
 std::shared_ptr<Texture> Renderer::CreateTextTexture(const std::string& utf8, int pixelSize, bool bold) {
     return FontCache::Get().Render(utf8, pixelSize, bold);

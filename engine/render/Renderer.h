@@ -99,6 +99,9 @@ public:
     void RegisterSimulator(Drawable* d);
     void UnregisterSimulator(Drawable* d);
 
+    // Called by a texture as it dies, so a batch never draws freed pixels.
+    static void ForgetTexture(const Texture* texture);
+
     int lastDrawnItems() const { return m_lastItems; }
     size_t drawableCount() const { return m_drawables.size(); }
 
@@ -120,6 +123,10 @@ private:
     void UpdateVisibility();
     void DrawFrameInto(RenderBackend& target, bool endFrame);
     void ApplyClip();
+    // Consecutive geometry with one texture and blend mode goes out as one call.
+    void AppendBatch(const Texture* texture, BlendMode blend, const Vertex* vertices, int vertexCount, const int* indices,
+                     int indexCount);
+    void Flush();
 
     Engine* m_engine = nullptr;
     std::unique_ptr<RenderBackend> m_backend;
@@ -137,6 +144,10 @@ private:
     std::vector<SortItem> m_sortScratch;
     std::vector<Vertex> m_vertexScratch;
     std::vector<int> m_indexScratch;
+    std::vector<Vertex> m_batchVertices;
+    std::vector<int> m_batchIndices;
+    const Texture* m_batchTexture = nullptr;
+    BlendMode m_batchBlend = BlendMode::Alpha;
     std::shared_ptr<Texture> m_white;
     std::shared_ptr<Texture> m_dot;
     std::vector<int> m_systemIds;

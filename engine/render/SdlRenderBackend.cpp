@@ -52,8 +52,12 @@ void SdlRenderBackend::BeginFrame(Color clear) {
     if (m_renderer == nullptr) return;
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    // Clear wipes the whole target, letterbox bars included: bars black, the game area in the
+    // camera's colour.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawColor(m_renderer, ToByte(clear.r), ToByte(clear.g), ToByte(clear.b), ToByte(clear.a));
+    SDL_RenderFillRect(m_renderer, nullptr);
 }
 
 void SdlRenderBackend::EndFrame() {

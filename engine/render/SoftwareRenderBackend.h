@@ -14,6 +14,7 @@ public:
     ~SoftwareRenderBackend() override;
 
     const char* name() const override { return "software"; }
+    bool prefersRectCopies() const override { return true; }
     bool SavePng(const std::string& path) override;
     bool ReadPixel(int x, int y, Color& out) override;
     SDL_Surface* surface() const { return m_surface; }

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
 
 namespace sky {
 
@@ -24,6 +25,7 @@ bool EndsWith(const std::string& s, const char* suffix) {
 }  // namespace
 
 Texture::~Texture() {
+    Renderer::ForgetTexture(this);
     for (Upload& u : m_uploads) {
         // A backend that is gone took its uploads with its renderer.
         if (!u.owner.expired() && u.texture != nullptr) SDL_DestroyTexture(u.texture);

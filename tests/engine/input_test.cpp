@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -171,6 +174,54 @@ TEST_F(InputTest, EventsWaitForTheNextInputPhase) {
     EXPECT_TRUE(LogContains("non-finite"));
     Step();
     EXPECT_EQ(Input::touchCount(), 1);
+}
+
+TEST_F(InputTest, RecordedTrackReplaysTheSameTouchesInAFreshRun) {
+    Input::StartRecording();
+    Input::InjectTouch(2, {100, 100}, Action::Down);
+    Step();
+    Step();
+    Input::InjectTouch(2, {150, 180}, Action::Move);
+    Input::InjectKey(sky::KeyCode::S, true);
+    Step();
+    Input::InjectTouch(2, {150, 180}, Action::Up);
+    Step();
+    Step();
+    sky::InputTrack track = Input::StopRecording();
+    ASSERT_EQ(track.events.size(), 4u);
+    std::vector<TouchReader::Frame> live = reader->frames;
+
+    std::string path = (std::filesystem::temp_directory_path() / ("sky_track_" + std::to_string(::getpid()) + ".json")).string();
+    ASSERT_TRUE(track.Save(path));
+    sky::InputTrack loaded;
+    ASSERT_TRUE(sky::InputTrack::Load(path, loaded));
+    std::filesystem::remove(path);
+
+    engine.reset();
+    sky::Engine fresh(sky::EngineConfig{});
+    auto* again = sky::GameObject::Create("reader")->AddComponent<TouchReader>();
+    fresh.Step();
+    again->frames.clear();
+    Input::PlayTrack(loaded);
+    fresh.StepFrames(5);
+    ASSERT_EQ(again->frames.size(), live.size());
+    for (size_t i = 0; i < live.size(); ++i) {
+        EXPECT_EQ(again->frames[i].count, live[i].count) << "step " << i;
+        EXPECT_EQ(again->frames[i].touch.phase, live[i].touch.phase) << "step " << i;
+        EXPECT_EQ(again->frames[i].touch.position, live[i].touch.position) << "step " << i;
+    }
+    EXPECT_FALSE(Input::isReplaying()) << "the track ran out";
+}
+
+TEST_F(InputTest, MalformedTrackFailsToLoadWithoutTouchingTheTarget) {
+    std::string path = (std::filesystem::temp_directory_path() / ("sky_badtrack_" + std::to_string(::getpid()) + ".json")).string();
+    std::ofstream(path) << "{\"version\":1,\"events\":[{\"step\":";
+    sky::InputTrack target;
+    target.events.push_back({});
+    EXPECT_FALSE(sky::InputTrack::Load(path, target));
+    EXPECT_EQ(target.events.size(), 1u);
+    std::filesystem::remove(path);
+    EXPECT_FALSE(sky::InputTrack::Load(path, target));
 }
 
 }  // namespace

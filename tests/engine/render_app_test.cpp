@@ -1,0 +1,113 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/platform/AppOptions.h"
+#include "engine/platform/Application.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+sky::AppOptions Parse(std::vector<std::string> args) {
+    args.insert(args.begin(), "skyburst");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    return sky::ParseAppOptions(static_cast<int>(argv.size()), argv.data());
+}
+
+TEST(AppOptionsTest, ParsesEveryFlag) {
+    sky::AppOptions o = Parse({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--prefs", "/tmp/p.db",
+                               "--screenshot", "out.png", "--width", "1080", "--height", "2340", "--vsync"});
+    EXPECT_TRUE(o.valid);
+    EXPECT_TRUE(o.headless);
+    EXPECT_EQ(o.frames, 120);
+    EXPECT_EQ(o.seed, 18446744073709551615ull);
+    EXPECT_EQ(o.prefsPath, "/tmp/p.db");
+    EXPECT_EQ(o.screenshotPath, "out.png");
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 2340);
+    EXPECT_TRUE(o.vsync);
+}
+
+TEST(AppOptionsTest, DefaultsAreAPortraitWindow) {
+    sky::AppOptions o = Parse({});
+    EXPECT_TRUE(o.valid);
+    EXPECT_FALSE(o.headless);
+    EXPECT_EQ(o.frames, -1);
+    EXPECT_EQ(o.screenWidth, 1080);
+    EXPECT_EQ(o.screenHeight, 1920);
+}
+
+TEST(AppOptionsTest, BadValuesAreRefusedAndFlagged) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* what;
+    };
+    const Case cases[] = {
+        {{"--frames", "ten"}, "words are not a frame count"},
+        {{"--frames", "-4"}, "negative frame count"},
+        {{"--frames"}, "missing value at the end"},
+        {{"--seed", "-1"}, "negative seed"},
+        {{"--width", "0"}, "zero width"},
+        {{"--height", "99999999999"}, "height out of range"},
+        {{"--screenshot"}, "missing file name"},
+    };
+    for (const Case& c : cases) {
+        sky::AppOptions o = Parse(c.args);
+        EXPECT_FALSE(o.valid) << c.what;
+        EXPECT_EQ(o.frames, -1) << c.what;
+        EXPECT_EQ(o.screenWidth, 1080) << c.what;
+        EXPECT_EQ(o.screenHeight, 1920) << c.what;
+    }
+    EXPECT_TRUE(Parse({"--fullscreen"}).valid) << "unknown flags are only warned about";
+}
+
+TEST(RunApplicationTest, HeadlessRunsTheFramesThenWritesTheScreenshot) {
+    std::string path = (std::filesystem::temp_directory_path() / ("sky_app_shot_" + std::to_string(::getpid()) + ".png")).string();
+    sky::AppOptions o = Parse({"--headless", "--frames", "12", "--width", "1080", "--height", "2340", "--screenshot", path});
+    long long frames = 0;
+    int screenHeight = 0;
+    int code = sky::RunApplication(o, [&] {
+        sky::Camera::CreateMain(11.7f)->SetBackgroundColor({0, 1, 0, 1});
+        auto* sr = sky::GameObject::Create("block")->AddComponent<sky::SpriteRenderer>();
+        sr->SetSprite(sky::SpriteLibrary::Load("Sprites/Test/square"));
+        sr->SetColor({1, 0, 0, 1});
+        sky::Engine::Get().AddSystem(sky::EnginePhase::EndOfFrame, [&] {
+            frames = sky::Time::frameCount();
+            screenHeight = sky::Screen::height();
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(frames, 12);
+    EXPECT_EQ(screenHeight, 2340);
+    SDL_Surface* raw = IMG_Load(path.c_str());
+    ASSERT_NE(raw, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(raw);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, 1080);
+    EXPECT_EQ(s->h, 2340);
+    auto at = [s](int x, int y) { return static_cast<const Uint8*>(s->pixels) + static_cast<size_t>(y) * s->pitch + static_cast<size_t>(x) * 4; };
+    EXPECT_EQ(at(540, 1170)[0], 255) << "the sprite in the middle is red";
+    EXPECT_EQ(at(10, 10)[1], 255) << "the background is the camera's green";
+    SDL_FreeSurface(s);
+    std::filesystem::remove(path);
+}
+
+TEST(RunApplicationTest, ScreenshotToAnUnwritablePlaceFails) {
+    sky::AppOptions o = Parse({"--headless", "--frames", "1", "--screenshot", "/nonexistent-dir/x.png"});
+    EXPECT_EQ(sky::RunApplication(o, [] { sky::Camera::CreateMain(); }), 1);
+}
+
+}  // namespace
