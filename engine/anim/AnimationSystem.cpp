@@ -4,13 +4,21 @@
 
 #include "engine/anim/BoneFollower.h"
 #include "engine/anim/SkeletonComponent.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 
 namespace sky {
 
 AnimationSystem::AnimationSystem() {
-    m_systemId = Engine::Get().AddSystem(EnginePhase::Animation, [] {
+    Engine& engine = Engine::Get();
+    m_systemId = engine.AddSystem(EnginePhase::Animation, [] {
         if (AnimationSystem* s = Engine::Get().FindService<AnimationSystem>()) s->Update();
+    });
+    // Handlers added at run time belong to one use of a pooled object.
+    engine.AddResetHook([](GameObject& obj) {
+        std::vector<SkeletonComponent*> skeletons;
+        obj.GetComponentsInChildren(skeletons, true);
+        for (SkeletonComponent* s : skeletons) s->ClearHandlers();
     });
 }
 

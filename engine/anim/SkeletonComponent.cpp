@@ -176,6 +176,11 @@ int SkeletonComponent::BoneIndex(const std::string& name) const {
 
 bool SkeletonComponent::HasBone(const std::string& name) const { return m_data && m_data->FindBone(name) >= 0; }
 
+SkeletonBone SkeletonComponent::FindBone(const std::string& name) const {
+    BoneIndex(name);  // logs a missing bone once
+    return SkeletonBone(this, name);
+}
+
 Vec2 SkeletonComponent::BoneSkeletonPosition(const std::string& name) const {
     int i = BoneIndex(name);
     if (i < 0 || !m_skeleton) return {};

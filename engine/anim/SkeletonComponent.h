@@ -9,6 +9,7 @@
 #include "engine/anim/AnimationConnection.h"
 #include "engine/anim/AnimationEvent.h"
 #include "engine/anim/AnimationState.h"
+#include "engine/anim/SkeletonBone.h"
 #include "engine/anim/Skeleton.h"
 #include "engine/anim/SkeletonData.h"
 #include "engine/core/Behaviour.h"
@@ -86,6 +87,8 @@ public:
 
     // Bones. Positions of a missing bone read as the object's position (logged once per name).
     bool HasBone(const std::string& name) const;
+    // A handle to keep; invalid (logged once) when the skeleton has no such bone.
+    SkeletonBone FindBone(const std::string& name) const;
     Vec3 BoneWorldPosition(const std::string& name) const;
     Vec2 BoneSkeletonPosition(const std::string& name) const;
     float BoneWorldRotation(const std::string& name) const;  // degrees in skeleton space
@@ -103,6 +106,10 @@ public:
     [[nodiscard]] AnimationConnection OnComplete(CompleteHandler handler);
     void RemoveHandler(int id);
     bool HasHandler(int id) const;
+    // Drops every handler (the object pool does this at each recycle, so handlers added on every
+    // spawn do not pile up).
+    void ClearHandlers() { m_handlers.clear(); }
+    size_t HandlerCount() const { return m_handlers.size(); }
 
     // The attachments in draw order with their world placement.
     void ForEachAttachment(const std::function<void(const PosedAttachment&)>& fn) const;

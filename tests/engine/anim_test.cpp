@@ -212,6 +212,21 @@ TEST_F(AnimTest, ADisconnectedOrDroppedHandlerHearsNothing) {
     EXPECT_EQ(heard, 1);
 }
 
+TEST_F(AnimTest, RecyclingAnObjectDropsTheHandlersOfItsSkeletons) {
+    GameObject* body = GameObject::Create("pooled");
+    GameObject* look = GameObject::Create("look", body->transform());
+    auto* s = look->AddComponent<SkeletonAnimation>();
+    s->SetSkeletonData(rig);
+    int heard = 0;
+    AnimationConnection c = s->OnEvent("tick", [&](const AnimationEvent&) { ++heard; });
+    engine->ResetForReuse(*body);
+    EXPECT_EQ(s->HandlerCount(), 0u);
+    EXPECT_FALSE(c.IsConnected());
+    s->SetAnimation(0, "wave", true);
+    Step(1);
+    EXPECT_EQ(heard, 0);
+}
+
 TEST_F(AnimTest, AConnectionOutlivingItsSkeletonIsHarmless) {
     SkeletonAnimation* s = NewSkeleton();
     AnimationConnection c = s->OnEvent("tick", [](const AnimationEvent&) {});
@@ -437,6 +452,18 @@ TEST_F(AnimTest, AScriptSetBonePositionOverridesTheAnimationForOnePass) {
     ExpectNear(s->BoneWorldPosition("hand"), {3, 1, 0}, "over the animation in the next pass");
     Step();
     ExpectNear(s->BoneWorldPosition("hand"), {1, 1, 0}, "back to the animation when not set again");
+}
+
+TEST_F(AnimTest, AFoundBoneTracksTheSkeletonUntilItsDataChanges) {
+    SkeletonAnimation* s = NewSkeleton({0, 2, 0});
+    SkeletonBone hand = s->FindBone("hand");
+    ASSERT_TRUE(hand.IsValid());
+    s->SetAnimation(0, "swing", false);
+    Step(60);
+    ExpectNear(hand.worldPosition(), {1, 3, 0}, "the kept handle reads the current pose");
+    s->SetSkeletonData(SkeletonData::Parse(R"({"bones": [{"name": "root"}]})", "bare"));
+    EXPECT_FALSE(hand.IsValid());
+    EXPECT_FALSE(s->FindBone("nope").IsValid());
 }
 
 TEST_F(AnimTest, AMissingBoneReadsAsTheObjectAndIsLoggedOnce) {
