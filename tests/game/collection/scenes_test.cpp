@@ -1,0 +1,46 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "game/scenes/GameScenes.h"
+#include "tests/support/EngineFixture.h"
+
+namespace {
+
+using GameScenesTest = skytest::EngineTest;
+
+std::string OnlyRootName(const sky::SceneManager& scenes) {
+    const sky::Scene* active = scenes.ActiveScene();
+    if (active == nullptr || active->rootCount() != 1) return "";
+    return active->GetRoot(0)->Name();
+}
+
+TEST_F(GameScenesTest, BootLoadsTheBeginSceneWithItsRoot) {
+    BootGame();
+    Step();
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "BeginScene");
+    EXPECT_EQ(OnlyRootName(engine->scenes()), "BeginScene");
+}
+
+struct SceneCase {
+    int buildIndex;
+    const char* name;
+};
+
+TEST_F(GameScenesTest, EachSceneIsRegisteredByNameAndBuildIndex) {
+    RegisterGameScenes();
+    const SceneCase cases[] = {{0, "BeginScene"}, {1, "HomeScene"}, {2, "GameplayScene"}};
+    for (const SceneCase& c : cases) {
+        EXPECT_TRUE(engine->scenes().HasScene(c.name)) << c.name;
+        engine->scenes().LoadScene(c.buildIndex);
+        Step();
+        EXPECT_EQ(engine->scenes().ActiveSceneName(), c.name);
+        EXPECT_EQ(engine->scenes().ActiveScene()->buildIndex(), c.buildIndex);
+        EXPECT_EQ(OnlyRootName(engine->scenes()), c.name) << "one root named after the scene";
+    }
+}
+
+}  // namespace
