@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/data/EndlessData.h"
+#include "game/data/TempLevelData.h"
 #include "game/save/CustomPrefs.h"
 #include "game/save/SaveLinks.h"
 #include "tests/game/save/save_fixture.h"
@@ -272,4 +273,21 @@ TEST_F(EndlessSaveTest, AuthoredPlanetsServeEveryPlanet) {
         EXPECT_EQ(waves[5].Wave, 0);
     }
     EXPECT_TRUE(authored->GetWaves(15).empty());
+}
+
+TEST_F(EndlessSaveTest, AuthoredPlanetsNameBasicWavesOfTheCampaign) {
+    const EndlessData* authored = EndlessData::Checked();
+    const Game::Data::TempLevelData* campaign =
+        Game::Data::TempLevelData::Load(Game::Data::TempLevelData::kCampaignPath);
+    ASSERT_NE(authored, nullptr);
+    ASSERT_NE(campaign, nullptr);
+    for (const EndlessGroup& planet : authored->data) {
+        for (size_t i = 0; i + 1 < planet.Data.size(); ++i) {
+            const LevelWave& w = planet.Data[i];
+            SCOPED_TRACE(testing::Message() << "planet " << planet.Id << " level " << w.Level << " wave " << w.Wave);
+            ASSERT_LT(w.Level, campaign->Count());
+            const auto& basic = campaign->Get(w.Level).basic;
+            EXPECT_TRUE(std::any_of(basic.begin(), basic.end(), [&w](const auto& b) { return b.ID == w.Wave; }));
+        }
+    }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
+#include "game/data/TempLevelData.h"
 #include "game/save/SaveLinks.h"
 #include "game/services/LogManager.h"
 #include "game/ui/popup/PopupManager.h"
@@ -88,6 +89,32 @@ TEST_F(PlayerSaveTest, AnUnreadableRecordIsKeptAsideAndAFreshOneStarts) {
     EXPECT_EQ(Player()->Coin(), Authored().Coin);
     EXPECT_EQ(Prefs().GetString(std::string(PlayerSave::SAVE_KEY) + ".corrupt"), "{\"Coin\":12,");
     EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Levels.size(), Authored().Levels.size());
+}
+
+TEST_F(PlayerSaveTest, AuthoredDefaultRecordCoversEveryListTheGameReads) {
+    const PlayerDataSave& d = Authored();
+    for (int i = 0; i < PlayerDataSave::kFighterCount; ++i) {
+        EXPECT_EQ(static_cast<int>(d.Fighters[static_cast<size_t>(i)].Type), i);
+    }
+    EXPECT_TRUE(d.Fighters[0].IsUnlocked) << "a new player owns the first fighter";
+    const Game::Data::TempLevelData* campaign =
+        Game::Data::TempLevelData::Load(Game::Data::TempLevelData::kCampaignPath);
+    ASSERT_NE(campaign, nullptr);
+    EXPECT_EQ(Ids(d.Levels), Iota(campaign->Count())) << "one entry per campaign level";
+    EXPECT_EQ(Ids(d.Bosses), Iota(PlayerSave::kBossCount));
+    ASSERT_EQ(static_cast<int>(d.Achievements.size()), Game::Data::kAchievementTypeCount);
+    for (int t = 0; t < Game::Data::kAchievementTypeCount; ++t) {
+        EXPECT_EQ(static_cast<int>(d.Achievements[static_cast<size_t>(t)].Type), t);
+    }
+    std::vector<ItemType> needed = {ItemType::B, ItemType::P, ItemType::Heart, ItemType::Rocket, ItemType::Shield};
+    for (int t = static_cast<int>(ItemType::Fighter1); t <= static_cast<int>(ItemType::BoxUnique); ++t) {
+        needed.push_back(static_cast<ItemType>(t));
+    }
+    for (ItemType t : needed) {
+        int entries = 0;
+        for (const ItemSave& item : d.Items) entries += item.Type == t ? 1 : 0;
+        EXPECT_EQ(entries, 1) << "item kind " << static_cast<int>(t);
+    }
 }
 
 TEST_F(PlayerSaveTest, TheSavesObjectOutlivesASceneLoad) {
