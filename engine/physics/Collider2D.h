@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -71,7 +73,7 @@ private:
     b2Body* m_ownBody = nullptr;  // static body of a collider without a rigid body
     Rigidbody2D* m_rigidbody = nullptr;
     uint64_t m_handle = 0;  // {index, generation} as stored in the fixture's user data
-    int m_touchCount = 0;   // pairs in the world's touching list
+    std::vector<std::pair<uint64_t, uint64_t>> m_touching;  // keys of the world's touching pairs
     int m_syncedLayer = 0;
     Vec2 m_syncedPosition;  // own body's pose as last pushed
     float m_syncedAngle = 0.0f;

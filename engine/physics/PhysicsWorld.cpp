@@ -321,14 +321,14 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
         ++m_ownStaticBodies;
     }
     CreateFixture(collider, body, owner);
-    if (owner != nullptr) RefreshMass(*owner);
+    if (owner != nullptr) RefreshBodyType(*owner);
 }
 
 void PhysicsWorld::DetachCollider(Collider2D& collider) {
     QueueForcedExits(collider.m_handle);
     FreeHandle(collider.m_handle);
     collider.m_handle = 0;
-    collider.m_touchCount = 0;
+    collider.m_touching.clear();
     collider.m_fixture = nullptr;
     collider.m_ownBody = nullptr;
     collider.m_rigidbody = nullptr;
@@ -347,7 +347,7 @@ void PhysicsWorld::RemoveCollider(Collider2D& collider) {
     Rigidbody2D* owner = collider.m_rigidbody;
     collider.m_fixture->GetBody()->DestroyFixture(collider.m_fixture);
     DetachCollider(collider);
-    if (owner != nullptr) RefreshMass(*owner);
+    if (owner != nullptr) RefreshBodyType(*owner);
 }
 
 void PhysicsWorld::ReshapeCollider(Collider2D& collider) {
@@ -376,7 +376,7 @@ void PhysicsWorld::RefreshFixture(Collider2D& collider) {
         contact->ResetFriction();
         contact->ResetRestitution();
     }
-    if (collider.m_rigidbody != nullptr) RefreshMass(*collider.m_rigidbody);
+    if (collider.m_rigidbody != nullptr) RefreshBodyType(*collider.m_rigidbody);
 }
 
 void PhysicsWorld::MaterialChanged(const PhysicsMaterial2D& material) {
@@ -432,7 +432,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
         RemoveCollider(*c);
         AddCollider(*c);
     }
-    RefreshMass(rb);
+    RefreshBodyType(rb);
 }
 
 void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool rehomeAllowed) {
@@ -458,6 +458,25 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool rehomeAllowed) {
         GameObject* g = c->gameObject();
         if (c->isActiveAndEnabled() && g != nullptr && g->activeInHierarchy()) AddCollider(*c);
     }
+}
+
+// Box2D pairs nothing unless one body is dynamic. A kinematic body that carries only triggers
+// never pushes anything, so it runs as a weightless dynamic body that cannot sleep: Box2D's broad
+// phase then finds its trigger contacts as it moves, and the trigger pass is left with the pairs
+// of static and pushing kinematic bodies. Game code still sees a kinematic body.
+void PhysicsWorld::RefreshBodyType(Rigidbody2D& rb) {
+    b2Body* body = rb.m_body;
+    if (body == nullptr) return;
+    bool carrier = rb.m_type == RigidbodyType2D::Kinematic && body->GetFixtureList() != nullptr;
+    for (b2Fixture* f = body->GetFixtureList(); f != nullptr && carrier; f = f->GetNext()) carrier = f->IsSensor();
+    b2BodyType wanted = carrier ? b2_dynamicBody : ToB2(rb.m_type);
+    if (body->GetType() != wanted) body->SetType(wanted);
+    rb.m_triggerCarrier = carrier;
+    body->SetGravityScale(carrier ? 0.0f : rb.m_gravityScale);
+    body->SetLinearDamping(carrier ? 0.0f : rb.m_drag);
+    body->SetAngularDamping(carrier ? 0.0f : rb.m_angularDrag);
+    body->SetSleepingAllowed(!carrier);
+    RefreshMass(rb);
 }
 
 void PhysicsWorld::RefreshMass(Rigidbody2D& rb) {
@@ -550,7 +569,7 @@ void PhysicsWorld::Step() {
 
     for (auto& [rb, velocity] : moves) {
         b2Body* body = rb->m_body;
-        if (body->GetType() == b2_kinematicBody) body->SetTransform(ToB2(rb->m_moveTarget), body->GetAngle());
+        if (rb->m_type == RigidbodyType2D::Kinematic) body->SetTransform(ToB2(rb->m_moveTarget), body->GetAngle());
         body->SetLinearVelocity(velocity);
     }
     WriteBack(before);
@@ -656,21 +675,33 @@ void PhysicsWorld::QueueEvent(ContactEvent event) { m_events.push_back(std::move
 
 void PhysicsWorld::QueueForcedExits(uint64_t handle) {
     Collider2D* collider = Resolve(handle);
-    if (collider == nullptr || collider->m_touchCount == 0) return;
-    for (const auto& [key, pair] : m_pairs) {
-        if (key.first != handle && key.second != handle) continue;
-        ContactEvent e = pair.begin;
-        e.kind = EventKind::Forced;
-        QueueEvent(std::move(e));
+    if (collider == nullptr) return;
+    for (const PairKey& key : collider->m_touching) {
+        auto it = m_pairs.find(key);
+        if (it != m_pairs.end()) {
+            ContactEvent e = it->second.begin;
+            e.kind = EventKind::Forced;
+            QueueEvent(std::move(e));
+        }
+        auto pass = std::lower_bound(m_passPairs.begin(), m_passPairs.end(), key);
+        if (pass != m_passPairs.end() && *pass == key) m_passPairs.erase(pass);
     }
-    m_passPairs.erase(std::remove_if(m_passPairs.begin(), m_passPairs.end(),
-                                     [handle](const PairKey& k) { return k.first == handle || k.second == handle; }),
-                      m_passPairs.end());
 }
 
-void PhysicsWorld::AdjustTouchCount(const PairKey& key, int delta) {
-    if (Collider2D* a = Resolve(key.first)) a->m_touchCount += delta;
-    if (Collider2D* b = Resolve(key.second)) b->m_touchCount += delta;
+void PhysicsWorld::TrackTouching(const PairKey& key, bool touching) {
+    for (uint64_t handle : {key.first, key.second}) {
+        Collider2D* c = Resolve(handle);
+        if (c == nullptr) continue;
+        auto& list = c->m_touching;
+        if (touching) {
+            list.push_back(key);
+            continue;
+        }
+        auto it = std::find(list.begin(), list.end(), key);
+        if (it == list.end()) continue;
+        *it = list.back();
+        list.pop_back();
+    }
 }
 
 void PhysicsWorld::Dispatch() {
@@ -687,7 +718,7 @@ void PhysicsWorld::Dispatch() {
             if (touching) continue;
             pair.begin = e;
             entered.insert(e.key);
-            AdjustTouchCount(e.key, 1);
+            TrackTouching(e.key, true);
             Deliver(e, Phase::Enter);
             continue;
         }
@@ -701,17 +732,19 @@ void PhysicsWorld::Dispatch() {
         exit.relativeVelocity = e.relativeVelocity;
         exit.pointCount = 0;
         m_pairs.erase(it);
-        AdjustTouchCount(exit.key, -1);
+        TrackTouching(exit.key, false);
         Deliver(exit, Phase::Exit);
     }
 
-    std::vector<ContactEvent> stays;
+    // Only this loop erases pairs, so an entry stays put while its handlers run.
+    std::vector<PairKey> stays;
     for (const auto& [key, pair] : m_pairs) {
-        if (pair.begin.trigger && entered.count(key) == 0) stays.push_back(pair.begin);
+        if (pair.begin.trigger && entered.count(key) == 0) stays.push_back(key);
     }
-    for (const ContactEvent& e : stays) {
-        if (m_pairs.count(e.key) == 0 || Resolve(e.key.first) == nullptr || Resolve(e.key.second) == nullptr) continue;
-        Deliver(e, Phase::Stay);
+    for (const PairKey& key : stays) {
+        auto it = m_pairs.find(key);
+        if (it == m_pairs.end() || Resolve(key.first) == nullptr || Resolve(key.second) == nullptr) continue;
+        Deliver(it->second.begin, Phase::Stay);
     }
 }
 
@@ -728,10 +761,12 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
         if (self == nullptr) continue;
         GameObject* g = self->gameObject();
         if (g == nullptr || !g->activeInHierarchy()) continue;
-        std::vector<Ref<Component>> receivers;
-        for (Component* c : g->GetComponents<Component>()) receivers.emplace_back(c);
+        // Deliver never nests (handlers cannot step the world), so one scratch list serves.
+        std::vector<Ref<Component>>& receivers = m_receivers;
+        receivers.clear();
+        for (const auto& c : g->Components()) receivers.emplace_back(c.get());
         if (Rigidbody2D* rb = selfBody.get(); rb != nullptr && rb->gameObject() != g && rb->gameObject()->activeInHierarchy()) {
-            for (Component* c : rb->gameObject()->GetComponents<Component>()) receivers.emplace_back(c);
+            for (const auto& c : rb->gameObject()->Components()) receivers.emplace_back(c.get());
         }
         for (const Ref<Component>& ref : receivers) {
             Component* receiver = ref.get();

@@ -105,6 +105,7 @@ private:
     void AddBody(Rigidbody2D& body);
     void RemoveBody(Rigidbody2D& body, bool rehomeAllowed = true);
     void RefreshMass(Rigidbody2D& body);
+    void RefreshBodyType(Rigidbody2D& body);
     void MaterialChanged(const PhysicsMaterial2D& material);
 
     Collider2D* Resolve(uint64_t handle) const;
@@ -119,7 +120,7 @@ private:
     ColliderShape2D BodySpaceShape(const Collider2D& collider, Rigidbody2D* owner, float& angleOut) const;
     void DetachCollider(Collider2D& collider);
     void QueueForcedExits(uint64_t handle);
-    void AdjustTouchCount(const PairKey& key, int delta);
+    void TrackTouching(const PairKey& key, bool touching);
 
     enum class Phase { Enter, Stay, Exit };
     void PushTransforms();
@@ -141,6 +142,7 @@ private:
     std::map<PairKey, Pair> m_pairs;
     std::vector<PairKey> m_passPairs;  // sorted: pairs the trigger pass saw touching
     int m_ownStaticBodies = 0;
+    std::vector<Ref<Component>> m_receivers;
 };
 
 }  // namespace sky

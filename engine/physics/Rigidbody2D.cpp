@@ -18,14 +18,6 @@ PhysicsWorld* RunningWorld() {
     return engine != nullptr ? engine->FindService<PhysicsWorld>() : nullptr;
 }
 b2Vec2 ToB2(Vec2 v) { return {v.x, v.y}; }
-b2BodyType ToB2(RigidbodyType2D type) {
-    switch (type) {
-        case RigidbodyType2D::Dynamic: return b2_dynamicBody;
-        case RigidbodyType2D::Kinematic: return b2_kinematicBody;
-        case RigidbodyType2D::Static: return b2_staticBody;
-    }
-    return b2_dynamicBody;
-}
 }  // namespace
 
 Rigidbody2D::~Rigidbody2D() {
@@ -49,8 +41,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     if (m_type == type) return;
     m_type = type;
     if (m_body == nullptr) return;
-    m_body->SetType(ToB2(type));
-    if (PhysicsWorld* world = RunningWorld()) world->RefreshMass(*this);
+    if (PhysicsWorld* world = RunningWorld()) world->RefreshBodyType(*this);
 }
 
 void Rigidbody2D::SetIsKinematic(bool kinematic) {
@@ -82,11 +73,11 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 void Rigidbody2D::SetGravityScale(float scale) {
     if (!CheckFinite(scale, "gravity scale")) return;
     m_gravityScale = scale;
-    if (m_body != nullptr) m_body->SetGravityScale(scale);
+    if (m_body != nullptr && !m_triggerCarrier) m_body->SetGravityScale(scale);
 }
 
 float Rigidbody2D::mass() const {
-    if (m_body != nullptr && m_body->GetType() == b2_dynamicBody) return m_body->GetMass();
+    if (m_body != nullptr && m_type == RigidbodyType2D::Dynamic) return m_body->GetMass();
     return m_mass;
 }
 
@@ -108,13 +99,13 @@ void Rigidbody2D::SetUseAutoMass(bool autoMass) {
 void Rigidbody2D::SetDrag(float drag) {
     if (!CheckFinite(drag, "drag") || drag < 0.0f) return;
     m_drag = drag;
-    if (m_body != nullptr) m_body->SetLinearDamping(drag);
+    if (m_body != nullptr && !m_triggerCarrier) m_body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     if (!CheckFinite(drag, "angular drag") || drag < 0.0f) return;
     m_angularDrag = drag;
-    if (m_body != nullptr) m_body->SetAngularDamping(drag);
+    if (m_body != nullptr && !m_triggerCarrier) m_body->SetAngularDamping(drag);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -147,7 +138,7 @@ void Rigidbody2D::MovePosition(Vec2 position) {
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
     if (!CheckFinite(force, "force")) return;
-    if (m_body == nullptr || m_body->GetType() != b2_dynamicBody) return;
+    if (m_body == nullptr || m_type != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) {
         m_body->ApplyLinearImpulseToCenter(ToB2(force), true);
     } else {
@@ -164,7 +155,7 @@ void Rigidbody2D::AddRelativeForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
     if (!CheckFinite(torque, "torque")) return;
-    if (m_body == nullptr || m_body->GetType() != b2_dynamicBody) return;
+    if (m_body == nullptr || m_type != RigidbodyType2D::Dynamic) return;
     if (mode == ForceMode2D::Impulse) {
         m_body->ApplyAngularImpulse(torque, true);
     } else {

@@ -91,6 +91,7 @@ private:
     bool m_hasMoveTarget = false;
     Vec2 m_moveTarget;
     bool m_badPoseLogged = false;
+    bool m_triggerCarrier = false;  // run as a weightless dynamic body (see PhysicsWorld)
 };
 
 }  // namespace sky

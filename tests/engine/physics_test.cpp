@@ -463,6 +463,42 @@ TEST_F(PhysicsTest, ForcesImpulsesAndGravity) {
     EXPECT_NEAR(falling->GetComponent<Rigidbody2D>()->velocity().y, -9.81f, 0.05f);
 }
 
+// A kinematic body with only triggers is still kinematic to game code: no gravity, no forces,
+// its velocity kept, and it still meets static, kinematic and dynamic colliders.
+TEST_F(PhysicsTest, KinematicTriggerBodiesStayKinematic) {
+    GameObject* bullet = Circle("bullet", {0.0f, 0.0f}, 0.1f, true);
+    auto* rb = bullet->AddComponent<Rigidbody2D>();
+    rb->SetBodyType(RigidbodyType2D::Kinematic);
+    rb->SetVelocity({0.0f, 3.0f});
+    auto* log = bullet->AddComponent<ContactLog>();
+    Circle("wall", {0.0f, 1.0f}, 0.2f);
+    Body(Circle("enemy", {0.0f, 2.0f}, 0.2f), RigidbodyType2D::Kinematic);
+    Body(Circle("drone", {0.0f, 3.0f}, 0.2f), RigidbodyType2D::Dynamic)->Sleep();
+
+    rb->AddForce({0.0f, -500.0f});
+    Step(90);
+
+    EXPECT_TRUE(rb->isKinematic());
+    EXPECT_NEAR(rb->velocity().y, 3.0f, 1e-5f);
+    EXPECT_NEAR(bullet->transform()->position().y, 4.5f, 1e-3f);
+    EXPECT_NEAR(bullet->transform()->position().x, 0.0f, 1e-6f);
+    ASSERT_EQ(log->Count("trigger-enter"), 3);
+    EXPECT_EQ(log->Count("trigger-exit"), 3);
+    std::vector<std::string> order;
+    for (const auto& e : log->entries) {
+        if (e.what == "trigger-enter") order.push_back(e.other);
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"wall", "enemy", "drone"}));
+
+    // A solid collider joining it makes it a pushing kinematic body again.
+    GameObject* hull = GameObject::Create("hull", bullet->transform());
+    hull->AddComponent<CircleCollider2D>()->SetRadius(0.1f);
+    rb->SetVelocity({0.0f, -3.0f});
+    Step(30);
+    EXPECT_NEAR(bullet->transform()->position().y, 3.0f, 1e-3f);
+    EXPECT_NEAR(rb->velocity().y, -3.0f, 1e-5f);
+}
+
 TEST_F(PhysicsTest, TimeScaleZeroStopsTheWorld) {
     GameObject* g = Circle("ship", {0.0f, 0.0f}, 0.5f);
     Body(g, RigidbodyType2D::Kinematic)->SetVelocity({6.0f, 0.0f});
