@@ -193,22 +193,18 @@ TEST_F(DailySaveTest, AStraySavesObjectLeavesTheStoreUntouched) {
 
 TEST_F(DailySaveTest, TheRaidBossIsDrawnFromTheBossCatalogue) {
     const Game::Data::BossData* bosses = Game::Data::BossData::Asset.Value();
+    ASSERT_NE(bosses, nullptr) << "the boss catalogue asset is missing";
     Launch();
-    if (bosses == nullptr || bosses->AllBossId().empty()) {
-        EXPECT_EQ(Daily()->RaidBossId(), 0);
-        EXPECT_TRUE(LogContains("no boss catalogue to draw the raid boss from"));
-        return;
-    }
     const std::vector<float> ids = bosses->AllBossId();
     std::set<int> drawn;
-    for (int day = 0; day < 100; ++day) {
+    for (int day = 0; day < 400; ++day) {
         AdvanceDays(1);
         Relaunch();
         const int id = Daily()->RaidBossId();
         EXPECT_NE(std::find(ids.begin(), ids.end(), static_cast<float>(id)), ids.end()) << id;
         drawn.insert(id);
     }
-    EXPECT_GT(drawn.size(), 1u);
+    EXPECT_EQ(drawn.size(), std::set<float>(ids.begin(), ids.end()).size()) << "every boss gets its day";
 }
 
 TEST_F(DailySaveTest, FreeSpinsGrowWithTheVipBenefit) {
