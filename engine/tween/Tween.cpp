@@ -84,42 +84,29 @@ Tween Tween::SetRelative(bool relative) const {
     return *this;
 }
 
-Tween Tween::SetFrom(float value) const {
+Tween Tween::SetFromValues(const float* values, int count) const {
     if (TweenRecord* r = Record(); r != nullptr && !r->started) {
-        r->from[0] = value;
+        for (int i = 0; i < count; ++i) r->from[i] = values[i];
         r->explicitFrom = true;
     }
     return *this;
 }
 
+Tween Tween::SetFrom(float value) const { return SetFromValues(&value, 1); }
+
 Tween Tween::SetFrom(Vec2 value) const {
-    if (TweenRecord* r = Record(); r != nullptr && !r->started) {
-        r->from[0] = value.x;
-        r->from[1] = value.y;
-        r->explicitFrom = true;
-    }
-    return *this;
+    const float v[2] = {value.x, value.y};
+    return SetFromValues(v, 2);
 }
 
 Tween Tween::SetFrom(Vec3 value) const {
-    if (TweenRecord* r = Record(); r != nullptr && !r->started) {
-        r->from[0] = value.x;
-        r->from[1] = value.y;
-        r->from[2] = value.z;
-        r->explicitFrom = true;
-    }
-    return *this;
+    const float v[3] = {value.x, value.y, value.z};
+    return SetFromValues(v, 3);
 }
 
 Tween Tween::SetFrom(Color value) const {
-    if (TweenRecord* r = Record(); r != nullptr && !r->started) {
-        r->from[0] = value.r;
-        r->from[1] = value.g;
-        r->from[2] = value.b;
-        r->from[3] = value.a;
-        r->explicitFrom = true;
-    }
-    return *this;
+    const float v[4] = {value.r, value.g, value.b, value.a};
+    return SetFromValues(v, 4);
 }
 
 Tween Tween::OnStart(std::function<void()> fn) const {

@@ -82,6 +82,8 @@ protected:
     TweenRecord* Record() const;
 
 private:
+    Tween SetFromValues(const float* values, int count) const;
+
     uint32_t m_index = 0;
     uint32_t m_generation = 0;
 };

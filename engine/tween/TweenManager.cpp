@@ -127,79 +127,49 @@ void TweenManager::Play(Tween handle) {
     if (TweenRecord* r = Find(handle); r != nullptr && !r->finished) r->paused = false;
 }
 
-int TweenManager::Kill(const std::string& id) {
+int TweenManager::ForEachLive(const std::function<bool(const TweenRecord&)>& match,
+                              const std::function<void(TweenRecord&)>& act) {
     int n = 0;
+    // By index: acting may grow the list (never during a kill, but cheaply safe).
     for (size_t i = 0; i < m_active.size(); ++i) {
         TweenRecord* r = At(m_active[i].index, m_active[i].generation);
-        if (r == nullptr || r->finished || r->id != id) continue;
-        KillRecord(*r);
+        if (r == nullptr || r->finished || !match(*r)) continue;
+        act(*r);
         ++n;
     }
     FlushIfIdle();
     return n;
+}
+
+int TweenManager::Kill(const std::string& id) {
+    return ForEachLive([&](const TweenRecord& r) { return r.id == id; }, [this](TweenRecord& r) { KillRecord(r); });
 }
 
 int TweenManager::Pause(const std::string& id) {
-    int n = 0;
-    for (const ActiveEntry& e : m_active) {
-        TweenRecord* r = At(e.index, e.generation);
-        if (r == nullptr || r->finished || r->id != id) continue;
-        r->paused = true;
-        ++n;
-    }
-    return n;
+    return ForEachLive([&](const TweenRecord& r) { return r.id == id; }, [](TweenRecord& r) { r.paused = true; });
 }
 
 int TweenManager::Play(const std::string& id) {
-    int n = 0;
-    for (const ActiveEntry& e : m_active) {
-        TweenRecord* r = At(e.index, e.generation);
-        if (r == nullptr || r->finished || r->id != id) continue;
-        r->paused = false;
-        ++n;
-    }
-    return n;
+    return ForEachLive([&](const TweenRecord& r) { return r.id == id; }, [](TweenRecord& r) { r.paused = false; });
 }
 
 int TweenManager::Complete(const std::string& id) {
-    int n = 0;
-    for (size_t i = 0; i < m_active.size(); ++i) {
-        TweenRecord* r = At(m_active[i].index, m_active[i].generation);
-        if (r == nullptr || r->finished || r->id != id || r->sequenceOwner != 0) continue;
-        CompleteRecord(*r);
-        ++n;
-    }
-    FlushIfIdle();
-    return n;
+    return ForEachLive([&](const TweenRecord& r) { return r.id == id && r.sequenceOwner == 0; },
+                       [this](TweenRecord& r) { CompleteRecord(r); });
 }
 
 int TweenManager::KillTweensOf(const GameObject* target, bool includeChildren) {
     if (target == nullptr) return 0;
-    int n = 0;
-    for (size_t i = 0; i < m_active.size(); ++i) {
-        TweenRecord* r = At(m_active[i].index, m_active[i].generation);
-        if (r == nullptr || r->finished || !r->hasTarget) continue;
-        GameObject* g = r->target.get();
-        if (g == nullptr) continue;  // dies quietly at its next update
-        bool match = g == target || (includeChildren && g->transform()->IsChildOf(target->transform()));
-        if (!match) continue;
-        KillRecord(*r);
-        ++n;
-    }
-    FlushIfIdle();
-    return n;
+    auto match = [&](const TweenRecord& r) {
+        GameObject* g = r.hasTarget ? r.target.get() : nullptr;
+        if (g == nullptr) return false;  // no target, or one already gone: it dies quietly by itself
+        return g == target || (includeChildren && g->transform()->IsChildOf(target->transform()));
+    };
+    return ForEachLive(match, [this](TweenRecord& r) { KillRecord(r); });
 }
 
 int TweenManager::KillAll() {
-    int n = 0;
-    for (size_t i = 0; i < m_active.size(); ++i) {
-        TweenRecord* r = At(m_active[i].index, m_active[i].generation);
-        if (r == nullptr || r->finished) continue;
-        KillRecord(*r);
-        ++n;
-    }
-    FlushIfIdle();
-    return n;
+    return ForEachLive([](const TweenRecord&) { return true; }, [this](TweenRecord& r) { KillRecord(r); });
 }
 
 int TweenManager::ActiveCount() const {
@@ -580,10 +550,7 @@ void TweenManager::RunChildTo(TweenRecord& child, SequenceItem& item, double chi
     double t = childTime - child.delay;
     if (t + kTimeEpsilon < 0.0) return;
     t = std::max(0.0, t);
-    if (!child.started) {
-        StartTween(child);
-        item.childStarted = true;
-    }
+    if (!child.started) StartTween(child);
     t = std::min(t, TotalDuration(child));
     child.elapsed = t;
     long long done = Evaluate(child, t);

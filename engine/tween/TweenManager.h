@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ private:
     };
 
     TweenRecord* At(uint32_t index, uint32_t generation);
+    // Acts on every live tween that matches, in creation order; returns how many.
+    int ForEachLive(const std::function<bool(const TweenRecord&)>& match, const std::function<void(TweenRecord&)>& act);
     double TotalDuration(const TweenRecord& r) const;
     void Advance(TweenRecord& r, double dt);
     void StartTween(TweenRecord& r);

@@ -36,7 +36,6 @@ struct SequenceItem {
     Tween tween;
     double start = 0.0;
     std::function<void()> callback;
-    bool childStarted = false;
     bool childDone = false;
 };
 

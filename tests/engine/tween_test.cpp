@@ -147,7 +147,9 @@ TEST_F(TweenTest, LoopLegsEndOnTheirFrameWithTheRightValue) {
             bool backAtStart = c.type == LoopType::Yoyo && leg % 2 == 0;
             EXPECT_NEAR(X(g), backAtStart ? 0.0f : 10.0f, kTol) << "end of leg " << leg;
             EXPECT_EQ(steps, leg);
-            if (t.IsActive()) EXPECT_EQ(t.CompletedLoops(), leg);
+            if (t.IsActive()) {
+                EXPECT_EQ(t.CompletedLoops(), leg);
+            }
         }
         EXPECT_EQ(completes, c.loops < 0 ? 0 : 1);
         EXPECT_EQ(t.IsActive(), c.loops < 0);
