@@ -244,6 +244,21 @@ TEST_F(PlayerSaveTest, ShorterListsGainTheMissingEntriesOfTheDefaultRecord) {
         << "progress must not be credited to another achievement";
 }
 
+TEST_F(PlayerSaveTest, ARecordOfAnOlderShapeLoadsWithoutLosingWhatItHolds) {
+    Prefs().SetString(PlayerSave::SAVE_KEY,
+                      R"({"Coin":321,"Levels":"none","Bosses":7,"Fighters":[{"Type":0,"PowerLV":4},{"Type":5}],)"
+                      R"("Items":[{"Type":4,"Amount":3}],"LuckyBoxAds":[1,2],"Retired":true})");
+    Launch();
+    EXPECT_EQ(Player()->Coin(), 321);
+    EXPECT_EQ(Ids(Player()->data().Levels), Iota(static_cast<int>(Authored().Levels.size())));
+    EXPECT_EQ(Ids(Player()->data().Bosses), Iota(PlayerSave::kBossCount));
+    EXPECT_EQ(Player()->Fighter_Get(FighterType::Fighter2).Type, FighterType::Fighter2) << "slot 1 renamed";
+    EXPECT_EQ(Player()->Item_Amount(ItemType::B), 3);
+    EXPECT_EQ(Player()->LuckyBox_Ads(ItemType::BoxEpic), 2);
+    EXPECT_EQ(Player()->LuckyBox_Ads(ItemType::BoxUnique), 0);
+    EXPECT_EQ(Player()->data().Items.size(), Authored().Items.size());
+}
+
 TEST_F(PlayerSaveTest, HighestLevelPassedCountsTheUnbrokenRunFromLevelZero) {
     struct Case {
         const char* name;
