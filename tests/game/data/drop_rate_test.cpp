@@ -58,7 +58,8 @@ TEST_F(DropRateTest, ZeroWeightEntryIsNeverDrawnAndTheOthersFollowTheirWeights) 
     sky::Rng rng(2024);
     std::array<int, 3> counts{};
     const int draws = 8000;
-    for (const ItemValue& item : table.GetRandomItems(draws, rng)) ++counts[static_cast<size_t>(table.GetIndex(item.Type))];
+    for (const ItemValue& item : table.GetRandomItems(draws, rng))
+        ++counts[static_cast<size_t>(table.GetIndex(item.Type))];
     EXPECT_EQ(counts[1], 0);
     EXPECT_NEAR(counts[0] / static_cast<double>(draws), 0.25, 0.03);
     EXPECT_NEAR(counts[2] / static_cast<double>(draws), 0.75, 0.03);
@@ -83,13 +84,10 @@ TEST_F(DropRateTest, PickWeightedNeverLandsOnATrailingZeroWeight) {
         int expected;
     };
     const Case cases[] = {
-        {{1, 0, 3}, 0.0f, 0},
-        {{1, 0, 3}, 0.25f, 2},
-        {{1, 0, 3}, 1.0f, 2},
+        {{1, 0, 3}, 0.0f, 0},    {{1, 0, 3}, 0.25f, 2}, {{1, 0, 3}, 1.0f, 2},
         {{1, 3, 0}, 1.0f, 1},  // the end of the range belongs to the last entry that weighs anything
-        {{0, 5, 0, 0}, 0.0f, 1},
-        {{0, 0, 0}, 0.5f, 0},  // nothing weighs: the first entry
-        {{2, -4, 2}, 0.6f, 2},  // a negative weight counts as none
+        {{0, 5, 0, 0}, 0.0f, 1}, {{0, 0, 0}, 0.5f, 0},  // nothing weighs: the first entry
+        {{2, -4, 2}, 0.6f, 2},                          // a negative weight counts as none
     };
     for (const Case& c : cases) {
         EXPECT_EQ(DropRateData::PickWeighted(c.weights, c.u), c.expected) << "u " << c.u;

@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Json.h"
+#include "engine/core/Paths.h"
+#include "game/data/CatalogueCheck.h"
+#include "tests/support/EngineFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string all;
+    for (const std::string& l : lines) all += l + "\n";
+    return all;
+}
+
+bool Has(const std::vector<std::string>& problems, const std::string& needle) {
+    for (const std::string& p : problems) {
+        if (p.find(needle) != std::string::npos) return true;
+    }
+    return false;
+}
+
+class AssetCheckTest : public skytest::EngineTest {
+protected:
+    static std::string ShippedRoot() { return std::string(SKY_SOURCE_DIR) + "/resources"; }
+
+    void TearDown() override {
+        sky::Paths::SetResourceRoot("");
+        if (!m_copy.empty()) {
+            std::error_code ec;
+            fs::remove_all(m_copy, ec);
+        }
+        EngineTest::TearDown();
+    }
+
+    // A private copy of the shipped content that a test may break.
+    std::string CopyOfResources() {
+        std::string pattern = (fs::temp_directory_path() / "skyburst-assets-XXXXXX").string();
+        char* made = mkdtemp(pattern.data());
+        EXPECT_NE(made, nullptr);
+        m_copy = pattern;
+        for (const char* dir : {"Data", "IAP", "Levels", "Localization", "Sprites/Icons"}) {
+            fs::create_directories(fs::path(m_copy) / dir);
+            fs::copy(fs::path(ShippedRoot()) / dir, fs::path(m_copy) / dir, fs::copy_options::recursive);
+        }
+        return m_copy;
+    }
+
+    // Edits one JSON file of the copy in place.
+    template <class Edit>
+    void EditJson(const std::string& relative, Edit edit) {
+        const fs::path file = fs::path(m_copy) / relative;
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        in.close();
+        sky::JsonValue j;
+        ASSERT_TRUE(sky::Json::Parse(text.str(), j, relative));
+        edit(j);
+        std::ofstream(file) << sky::Json::Dump(j);
+    }
+
+    std::string m_copy;
+};
+
+TEST_F(AssetCheckTest, ShippedContentHasNoDanglingReference) {
+    sky::Paths::SetResourceRoot(ShippedRoot());
+    const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST_F(AssetCheckTest, UntouchedCopyPassesToo) {
+    sky::Paths::SetResourceRoot(CopyOfResources());
+    const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
+    EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST_F(AssetCheckTest, BrokenCopyIsCaughtAtEveryBreak) {
+    const std::string root = CopyOfResources();
+    fs::remove(fs::path(root) / "Sprites/Icons/booster_shield.svg");
+    EditJson("Levels/CampaignLevels.json", [](sky::JsonValue& j) { j["Data"][3]["Boss"][0]["ID_BOSS"] = 44; });
+    EditJson("Localization/en/data.json", [](sky::JsonValue& j) { j.erase("boss_name_7"); });
+    EditJson("Data/LuckyBoxData.json", [](sky::JsonValue& j) { j["listInfo"].erase(4); });
+    EditJson("IAP/IAPData.json", [](sky::JsonValue& j) { j["gemData"][0]["IAP_Name"] = 1; });
+    EditJson("Data/AchievementData.json", [](sky::JsonValue& j) { j["listInfo"].erase(12); });
+    EditJson("Data/ItemData.json", [](sky::JsonValue& j) { j["listInfo"][0]["Type"] = 0; });
+    sky::Paths::SetResourceRoot(root);
+
+    const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
+    struct Case {
+        const char* needle;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"sprite Sprites/Icons/booster_shield does not exist", "a deleted icon"},
+        {"boss 44 is not in the catalogue", "a level naming a boss that does not exist"},
+        {"term boss_name_7 has no English text", "a term without its text"},
+        {"LuckyBoxData: 4 boxes", "a missing lucky box"},
+        {"offer 1 is sold twice", "one offer id on two packs"},
+        {"AchievementData: kind 12 has 0 entries", "an achievement kind left out"},
+        {"ItemData: item kind 1 is listed 0 times", "an item kind without icon"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Has(problems, c.needle)) << c.fault << "\n" << Joined(problems);
+}
+
+TEST_F(AssetCheckTest, MissingTableIsReported) {
+    const std::string root = CopyOfResources();
+    fs::remove(fs::path(root) / "Data/BossData.json");
+    sky::Paths::SetResourceRoot(root);
+    const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
+    EXPECT_TRUE(Has(problems, "Data/BossData: missing or malformed")) << Joined(problems);
+    // Without the catalogue every boss a level names dangles.
+    EXPECT_TRUE(Has(problems, "is not in the catalogue")) << Joined(problems);
+}
+
+}  // namespace
