@@ -449,6 +449,29 @@ TEST_F(TweenTest, AClosedCatmullRomPathPassesThroughItsWaypointsAtConstantSpeed)
     EXPECT_NEAR(Vec3::Distance(trace.back(), {0, 0, 0}), 0.0f, kTol);
 }
 
+TEST_F(TweenTest, ACoarseCatmullRomPathStillFollowsTheCurve) {
+    // Resolution only measures the curve: with one sample per segment the mover must still bend.
+    std::vector<Vec3> points = {{2, 2, 0}, {4, 0, 0}};
+    PathOptions opts;
+    opts.type = PathType::CatmullRom;
+    opts.resolution = 1;
+    const std::vector<Vec3> all = {{0, 0, 0}, {2, 2, 0}, {4, 0, 0}};  // with the start put in front
+    GameObject* g = NewObject();
+    Tweens::Path(g->transform(), points, 1.0f, opts).SetEase(Ease::Linear);
+    Step(15);
+    Vec3 onCurve = g->transform()->position();
+    Vec3 chordMid = Vec3::Lerp(all[0], all[1], 0.5f);
+    EXPECT_GT(Vec3::Distance(onCurve, chordMid), 0.01f) << "a straight chord is not a Catmull-Rom curve";
+    float nearest = 1e9f;
+    for (int i = 0; i <= 200; ++i) {
+        float u = static_cast<float>(i) / 200.0f;
+        nearest = std::min(nearest, Vec3::Distance(onCurve, TweenPath::CatmullRom(all[0], all[0], all[1], all[2], u)));
+    }
+    EXPECT_LT(nearest, 0.02f) << "the mover is on the first segment's curve";
+    Step(45);
+    EXPECT_NEAR(Vec3::Distance(g->transform()->position(), {4, 0, 0}), 0.0f, kTol);
+}
+
 TEST_F(TweenTest, ALinearPathStartsFromThePositionWhenItsDelayEnds) {
     GameObject* g = NewObject("m", {0, 0, 0});
     Tween p = Tweens::Path(g->transform(), {{4, 0, 0}}, 1.0f).SetEase(Ease::Linear).SetDelay(0.5f);
