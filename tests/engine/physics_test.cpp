@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -15,6 +16,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/physics/PhysicsMaterial2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "tests/support/EngineFixture.h"
@@ -526,6 +528,45 @@ TEST_F(PhysicsTest, SleepAndWakeAndMovePosition) {
     EXPECT_NEAR(kb->velocity().x, 0.0f, 1e-4f) << "the move does not leave a velocity behind";
     Step(1);
     EXPECT_NEAR(k->transform()->position().x, 1.0f, 1e-4f);
+}
+
+TEST_F(PhysicsTest, RemovingTheBodyLeavesItsCollidersStatic) {
+    GameObject* ship = Circle("ship", {0.0f, 0.0f}, 0.5f);
+    Rigidbody2D* rb = Body(ship, RigidbodyType2D::Dynamic);
+    auto* collider = ship->GetComponent<CircleCollider2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), rb);
+    GameObject::Destroy(rb);
+    Step(1);
+    EXPECT_EQ(ship->GetComponent<Rigidbody2D>(), nullptr);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    ASSERT_TRUE(collider->IsInWorld());
+    EXPECT_EQ(Physics2D::OverlapPoint({0.2f, 0.0f}), collider);
+    ship->transform()->SetPosition(Vec3(3.0f, 0.0f));
+    Step(1);
+    EXPECT_EQ(Physics2D::OverlapPoint({3.2f, 0.0f}), collider) << "a static collider follows its transform";
+}
+
+TEST_F(PhysicsTest, MaterialBouncinessReachesLiveColliders) {
+    auto bouncy = sky::PhysicsMaterial2D::Create("bouncy", 0.0f, 0.0f);
+    GameObject* floor = GameObject::Create("floor");
+    auto* box = floor->AddComponent<BoxCollider2D>();
+    box->SetSize({10.0f, 1.0f});
+    box->SetSharedMaterial(bouncy);
+    GameObject* ball = Circle("ball", {0.0f, 1.5f}, 0.25f);
+    ball->GetComponent<CircleCollider2D>()->SetSharedMaterial(bouncy);
+    auto* rb = ball->AddComponent<Rigidbody2D>();
+    bouncy->SetBounciness(1.0f);  // after both colliders are in the world
+    float highest = -1.0f;
+    bool bounced = false;
+    for (int i = 0; i < 90; ++i) {
+        Step(1);
+        bounced |= rb->velocity().y > 1.0f;
+        if (bounced) highest = std::max(highest, ball->transform()->position().y);
+    }
+    EXPECT_TRUE(bounced);
+    EXPECT_GT(highest, 1.2f) << "a bounciness of 1 returns the ball close to where it fell from";
+    bouncy->SetFriction(std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FLOAT_EQ(bouncy->friction(), 0.0f);
 }
 
 TEST_F(PhysicsTest, CollidersLeaveTheWorldWithTheirObjects) {
