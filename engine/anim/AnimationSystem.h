@@ -10,7 +10,7 @@ namespace sky {
 class BoneFollower;
 class SkeletonComponent;
 
-// The animation pass (EnginePhase::Animation): every skeleton advances in the order it woke, then
+// The animation pass (EnginePhase::Animation): every skeleton advances in the order it was created, then
 // the events and completions collected during the pass are delivered, then bone followers are
 // placed on their bones.
 class AnimationSystem : public EngineService {

@@ -6,7 +6,10 @@
 
 namespace sky {
 
-void BoneFollower::Awake() { AnimationSystem::Get().Register(this); }
+BoneFollower::BoneFollower() {
+    m_receivesUpdates = false;
+    AnimationSystem::Get().Register(this);
+}
 
 void BoneFollower::SetTarget(const SkeletonComponent* skeleton, std::string boneName) {
     m_skeleton = skeleton;

@@ -12,14 +12,12 @@ class SkeletonComponent;
 // object keeps its own z unless told to follow it too.
 class BoneFollower : public Behaviour {
 public:
-    BoneFollower() { m_receivesUpdates = false; }
+    BoneFollower();
 
     void SetTarget(const SkeletonComponent* skeleton, std::string boneName);
     const std::string& boneName() const { return m_bone; }
     void SetFollowZ(bool follow) { m_followZ = follow; }
     void Follow();
-
-    void Awake() override;
 
 private:
     Ref<SkeletonComponent> m_skeleton;

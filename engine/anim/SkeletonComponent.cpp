@@ -10,14 +10,18 @@
 
 namespace sky {
 
+SkeletonComponent::SkeletonComponent() {
+    m_receivesUpdates = false;
+    // Registered at creation, so subclasses need not remember to call a base Awake.
+    AnimationSystem::Get().Register(this);
+}
+
 SkeletonComponent::SkeletonComponent(std::string dataName, std::string initialSkin) : SkeletonComponent() {
     m_initialSkin = std::move(initialSkin);
     if (!dataName.empty()) SetSkeletonData(dataName);
 }
 
 SkeletonComponent::~SkeletonComponent() = default;
-
-void SkeletonComponent::Awake() { AnimationSystem::Get().Register(this); }
 
 // ---- data and skins -----------------------------------------------------------------------------
 

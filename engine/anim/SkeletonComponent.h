@@ -120,10 +120,8 @@ public:
     void DeliverNotices();
     bool HasNotices() const { return !m_notices.empty(); }
 
-    void Awake() override;
-
 protected:
-    SkeletonComponent() { m_receivesUpdates = false; }
+    SkeletonComponent();
     SkeletonComponent(std::string dataName, std::string initialSkin);
 
 private:
