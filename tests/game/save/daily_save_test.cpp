@@ -93,6 +93,23 @@ TEST_F(DailySaveTest, DayRolloverWipesOnlyOnAnotherDay) {
     }
 }
 
+TEST_F(DailySaveTest, StoredRecordKeepsItsKeysInOrder) {
+    Launch();
+    sky::JsonValue j;
+    ASSERT_TRUE(sky::Json::Parse(Stored(DailySave::SAVE_DAILY_V2), j));
+    std::vector<std::string> keys;
+    for (auto it = j.begin(); it != j.end(); ++it) keys.push_back(it.key());
+    const std::vector<std::string> declared = {
+        "Commissions", "Tasks", "RaidState", "RaidBossId", "TotalAdsWatch", "SpinWheelTime", "TCP_CommomCount",
+        "TCP_PremiumCount", "ShowDailyCount", "AdsLeft_Coin", "AdsLeft_Gem", "SaleFighter", "ClaimDaily",
+        "ClaimDailyX2", "ShowClaimDailyX2", "ShowRaidBoss", "BuyDaily"};
+    EXPECT_EQ(keys, declared);
+    ASSERT_FALSE(j["Commissions"].empty());
+    EXPECT_EQ(j["Commissions"][0].size(), 3u);
+    EXPECT_TRUE(j["Commissions"][0].contains("IsClaimed"));
+    EXPECT_EQ(j["Tasks"][0].begin().key(), "Id");
+}
+
 TEST_F(DailySaveTest, TheDayStampIsOnDiskWithTheRecord) {
     Launch();
     AdvanceDays(1);
