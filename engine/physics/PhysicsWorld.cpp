@@ -186,6 +186,30 @@ bool PhysicsWorld::ShouldCollide(const b2Fixture* a, const b2Fixture* b) const {
     return LayersCollide(a->GetFilterData().groupIndex, b->GetFilterData().groupIndex);
 }
 
+void PhysicsWorld::CollectDebugShapes(std::vector<DebugShape2D>& out) const {
+    for (const Slot& slot : m_slots) {
+        const Collider2D* c = slot.collider;
+        if (c == nullptr || c->m_fixture == nullptr) continue;
+        const b2Fixture* f = c->m_fixture;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        DebugShape2D shape;
+        shape.collider = const_cast<Collider2D*>(c);
+        shape.trigger = f->IsSensor();
+        shape.awake = f->GetBody()->IsAwake();
+        if (f->GetType() == b2Shape::e_circle) {
+            const auto* circle = static_cast<const b2CircleShape*>(f->GetShape());
+            shape.circle = true;
+            shape.center = FromB2(b2Mul(xf, circle->m_p));
+            shape.radius = circle->m_radius;
+        } else {
+            const auto* box = static_cast<const b2PolygonShape*>(f->GetShape());
+            shape.circle = false;
+            for (int i = 0; i < 4 && i < box->m_count; ++i) shape.corners[i] = FromB2(b2Mul(xf, box->m_vertices[i]));
+        }
+        out.push_back(shape);
+    }
+}
+
 size_t PhysicsWorld::BodyCount() const { return m_bodies.size() + static_cast<size_t>(m_ownStaticBodies); }
 
 size_t PhysicsWorld::ColliderCount() const { return m_slots.size() - m_freeSlots.size(); }
@@ -422,6 +446,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     rb.m_body = m_world->CreateBody(&def);
     rb.m_syncedPosition = position;
     rb.m_syncedAngle = degrees;
+    rb.m_previousPosition = position;
     m_bodies.push_back(&rb);
 
     // Colliders below that were on their own (or on a farther body) now belong to this one.
@@ -557,6 +582,7 @@ void PhysicsWorld::Step() {
     for (Rigidbody2D* rb : m_bodies) {
         b2Body* body = rb->m_body;
         before.emplace_back(FromB2(body->GetPosition()), body->GetAngle());
+        rb->m_previousPosition = before.back().first;
         if (!rb->m_hasMoveTarget) continue;
         rb->m_hasMoveTarget = false;
         if (body->GetType() == b2_staticBody) continue;

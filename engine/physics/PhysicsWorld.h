@@ -60,6 +60,18 @@ public:
     // Pushes moved transforms to their bodies now (queries right after moving something).
     void SyncTransforms();
 
+    // Every collider in the world as placed now, for the debug overlay.
+    struct DebugShape2D {
+        Collider2D* collider = nullptr;
+        bool circle = true;
+        bool trigger = false;
+        bool awake = true;
+        Vec2 center;
+        float radius = 0.0f;
+        std::array<Vec2, 4> corners{};  // boxes, counter-clockwise
+    };
+    void CollectDebugShapes(std::vector<DebugShape2D>& out) const;
+
     size_t BodyCount() const;
     size_t ColliderCount() const;
     size_t TouchingPairCount() const { return m_pairs.size(); }

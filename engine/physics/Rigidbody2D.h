@@ -48,6 +48,8 @@ public:
     // The body's pose (the transform's until it enters the world).
     Vec2 position() const;
     float rotation() const;  // degrees
+    // Where the body was before the last step, for casts that sweep the path it just travelled.
+    Vec2 previousPosition() const { return m_previousPosition; }
     // Moves a kinematic (or dynamic) body to the point over the next step, sweeping its contacts.
     void MovePosition(Vec2 position);
 
@@ -90,6 +92,7 @@ private:
     float m_syncedAngle = 0.0f;
     bool m_hasMoveTarget = false;
     Vec2 m_moveTarget;
+    Vec2 m_previousPosition;
     bool m_badPoseLogged = false;
     bool m_triggerCarrier = false;  // run as a weightless dynamic body (see PhysicsWorld)
 };

@@ -525,6 +525,7 @@ TEST_F(PhysicsTest, SleepAndWakeAndMovePosition) {
     kb->MovePosition({1.0f, 5.0f});
     Step(1);
     EXPECT_NEAR(k->transform()->position().x, 1.0f, 1e-4f);
+    EXPECT_NEAR(kb->previousPosition().x, 0.0f, 1e-6f) << "where the last step started, for swept casts";
     EXPECT_NEAR(kb->velocity().x, 0.0f, 1e-4f) << "the move does not leave a velocity behind";
     Step(1);
     EXPECT_NEAR(k->transform()->position().x, 1.0f, 1e-4f);
@@ -576,6 +577,11 @@ TEST_F(PhysicsTest, CollidersLeaveTheWorldWithTheirObjects) {
     Body(b, RigidbodyType2D::Kinematic);
     EXPECT_EQ(world.ColliderCount(), 2u);
     EXPECT_EQ(world.BodyCount(), 2u);
+    std::vector<sky::PhysicsWorld::DebugShape2D> shapes;
+    world.CollectDebugShapes(shapes);
+    ASSERT_EQ(shapes.size(), 2u);
+    EXPECT_NEAR(shapes[1].center.x, 3.0f, 1e-5f);
+    EXPECT_NEAR(shapes[1].radius, 0.5f, 1e-6f);
     a->SetActive(false);
     EXPECT_EQ(world.ColliderCount(), 1u);
     GameObject::Destroy(b);
