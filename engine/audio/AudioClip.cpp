@@ -53,7 +53,7 @@ std::shared_ptr<AudioClip> Decode(std::string name, SDL_RWops* rw) {
     int frequency = 0;
     int channels = 0;
     int bytesPerFrame = 0;
-    if (!MixerDevice::Spec(frequency, channels, bytesPerFrame)) {
+    if (!MixerDevice::Format(frequency, channels, bytesPerFrame)) {
         Mix_FreeChunk(chunk);
         return nullptr;
     }

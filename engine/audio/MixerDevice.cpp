@@ -57,7 +57,7 @@ bool MixerDevice::Ensure(bool headless) {
 
 bool MixerDevice::IsDummy() { return g_dummy; }
 
-bool MixerDevice::Spec(int& frequency, int& channels, int& bytesPerFrame) {
+bool MixerDevice::Format(int& frequency, int& channels, int& bytesPerFrame) {
     Uint16 format = 0;
     if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return false;
     bytesPerFrame = static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8) * channels;

@@ -15,7 +15,7 @@ public:
     // Whether the open device is SDL's dummy driver (nothing is heard).
     static bool IsDummy();
     // The open mixer's format; false when it is not open.
-    static bool Spec(int& frequency, int& channels, int& bytesPerFrame);
+    static bool Format(int& frequency, int& channels, int& bytesPerFrame);
 };
 
 }  // namespace sky

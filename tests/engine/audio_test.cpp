@@ -228,7 +228,7 @@ TEST_F(AudioTest, ExposedParametersClampAndDriveTheGroups) {
     const Case kCases[] = {
         {"minus infinity", -inf, -80.0f, 0.0f}, {"NaN", nan, -80.0f, 0.0f},
         {"far below the floor", -200.0f, -80.0f, 0.0f}, {"at the floor", -80.0f, -80.0f, 0.0f},
-        {"half volume", -6.0206f, -6.0206f, 0.5f}, {"unity", 0.0f, 0.0f, 1.0f},
+        {"half volume", -6.0206f, -6.0206f, 0.5f}, {"full level", 0.0f, 0.0f, 1.0f},
         {"boost refused", 6.0f, 0.0f, 1.0f},      {"plus infinity", inf, 0.0f, 1.0f},
     };
     source->SetOutputGroup(AudioGroup::Music);
