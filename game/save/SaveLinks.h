@@ -12,11 +12,13 @@ namespace Game::Save {
 // start; until they do, each call is a quiet no-op. One set per engine, so nothing outlives a run.
 class SaveLinks : public sky::EngineService {
 public:
-    // Redraws every registered coin and gem title bar from the player save.
+    // TitleCurrencyControl.UpdateValue on the scene's instance: redraws every registered coin and
+    // gem title bar from the player save.
     std::function<void()> updateCurrencyTitles;
-    // Sends the local leaderboard identity; success or failure is the service's own business.
+    // LeaderboardController.PostInfoUser: sends the local leaderboard identity; success or failure
+    // is the service's own business.
     std::function<void(const InfoUser&)> postInfoUser;
-    // True while the run in progress is a daily challenge.
+    // MGameManager's mode is DailyChallenger: the run in progress is a daily challenge.
     std::function<bool()> isDailyChallengerRun;
 
     static SaveLinks& Get() { return sky::Engine::Get().GetService<SaveLinks>(); }
