@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/EventPump.h"
+#include "engine/platform/FrameRate.h"
 #include "engine/platform/Window.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderBackend.h"
@@ -65,12 +66,18 @@ int RunInteractive(const AppOptions& o, const std::function<void()>& boot) {
         Input::Get();
         FramePacer pacer(SteadySeconds, SleepSeconds);
         pacer.SetTargetFrameRate(kTargetFrameRate);
-        pacer.SetVSync(o.vsync);
+        FrameRate::SetVSync(o.vsync);
         EventPump pump(engine, window);
         pump.SetResumeCallback([&pacer] { pacer.Rebase(); });
         if (boot) boot();
         long long stepped = 0;
+        int appliedChanges = -1;
         while (!engine.QuitRequested()) {
+            if (appliedChanges != FrameRate::changeCount()) {
+                appliedChanges = FrameRate::changeCount();
+                pacer.SetVSync(FrameRate::vsync());
+                SDL_RenderSetVSync(window.renderer(), FrameRate::vsync() ? 1 : 0);
+            }
             if (engine.IsApplicationPaused()) {
                 // Nothing runs in the background; only the pump listens for the way back.
                 pump.Pump();
@@ -78,18 +85,16 @@ int RunInteractive(const AppOptions& o, const std::function<void()>& boot) {
                 continue;
             }
             int due = pacer.WaitForNextFrame();
+            int every = FrameRate::StepsPerPresent();
             for (int k = 0; k < due && !engine.QuitRequested(); ++k) {
-                bool last = k == due - 1;
-                if (last && o.frames >= 0 && stepped + 1 >= o.frames && !o.screenshotPath.empty()) {
-                    // The final frame: draw it, keep it on screen and also write it out.
-                    engine.Step(true);
-                    if (!Renderer::Get().SaveScreenshot(o.screenshotPath)) code = 1;
-                } else {
-                    engine.Step(last);
-                }
+                bool finalFrame = o.frames >= 0 && stepped + 1 >= o.frames;
+                // Catch-up steps are not drawn; under a cap only every n-th step is.
+                bool present = (k == due - 1 && (stepped + 1) % every == 0) || finalFrame;
+                engine.Step(present);
                 ++stepped;
+                if (finalFrame && !o.screenshotPath.empty() && !Renderer::Get().SaveScreenshot(o.screenshotPath)) code = 1;
+                if (finalFrame) engine.RequestQuit();
             }
-            if (o.frames >= 0 && stepped >= o.frames) engine.RequestQuit();
         }
     }
     window.Close();

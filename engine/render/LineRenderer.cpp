@@ -69,19 +69,18 @@ void LineRenderer::BuildPoints(std::vector<LineStrip::Point>& out) const {
     out.clear();
     size_t n = m_positions.size();
     if (n == 0) return;
-    float total = 0.0f;
-    std::vector<float> along(n, 0.0f);
     const Transform* t = transform();
+    // First pass: world points, with the distance walked so far parked in the width.
+    float total = 0.0f;
     for (size_t i = 0; i < n; ++i) {
         Vec3 p = m_worldSpace ? m_positions[i] : t->TransformPoint(m_positions[i]);
         if (i > 0) total += Vec2::Distance(out.back().position.XY(), p.XY());
-        along[i] = total;
-        out.push_back({p, 0.0f, Color::White()});
+        out.push_back({p, total, Color::White()});
     }
-    for (size_t i = 0; i < n; ++i) {
-        float f = total > 0.0f ? along[i] / total : 0.0f;
-        out[i].width = Mathf::LerpUnclamped(m_startWidth, m_endWidth, f);
-        out[i].color = Color::Lerp(m_startColor, m_endColor, f);
+    for (LineStrip::Point& p : out) {
+        float f = total > 0.0f ? p.width / total : 0.0f;
+        p.width = Mathf::LerpUnclamped(m_startWidth, m_endWidth, f);
+        p.color = Color::Lerp(m_startColor, m_endColor, f);
     }
 }
 

@@ -26,10 +26,11 @@ constexpr int kDotSize = 32;
 // Batches are cut at this size to keep the vertex buffer modest.
 constexpr size_t kMaxBatchVertices = 16384;
 
-std::vector<Renderer*>& LiveRenderers() {
-    static std::vector<Renderer*> live;
-    return live;
-}
+// Renderers alive in the process (one per engine; tests nest a few). A plain array, so textures
+// released during static destruction still find a valid, empty list.
+constexpr int kMaxLiveRenderers = 16;
+Renderer* g_live[kMaxLiveRenderers] = {};
+int g_liveCount = 0;
 
 bool SameColor(const Color& a, const Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 
@@ -91,7 +92,11 @@ Color BilinearColor(const Color c[4], float s, float t) {
 }  // namespace
 
 Renderer::Renderer() {
-    LiveRenderers().push_back(this);
+    if (g_liveCount < kMaxLiveRenderers) {
+        g_live[g_liveCount++] = this;
+    } else {
+        Log::Warning("renderer: too many engines alive; texture release checks skip this one");
+    }
     m_engine = Engine::Current();
     if (m_engine != nullptr) {
         m_screenWidth = m_engine->config().screenWidth;
@@ -116,8 +121,12 @@ Renderer::Renderer() {
 }
 
 Renderer::~Renderer() {
-    auto& live = LiveRenderers();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (int i = 0; i < g_liveCount; ++i) {
+        if (g_live[i] != this) continue;
+        g_live[i] = g_live[--g_liveCount];
+        g_live[g_liveCount] = nullptr;
+        break;
+    }
     if (m_engine != nullptr && Engine::Current() == m_engine) {
         for (int id : m_systemIds) m_engine->RemoveSystem(id);
     }
@@ -462,7 +471,8 @@ void Renderer::Flush() {
 }
 
 void Renderer::ForgetTexture(const Texture* texture) {
-    for (Renderer* r : LiveRenderers()) {
+    for (int i = 0; i < g_liveCount; ++i) {
+        Renderer* r = g_live[i];
         if (r->m_batchTexture == texture && !r->m_batchVertices.empty()) r->Flush();
     }
 }

@@ -61,6 +61,13 @@ bool SpriteRenderer::GetWorldBounds(Rect& out) const {
     return true;
 }
 
+Rect SpriteRenderer::bounds() const {
+    Rect r;
+    if (GetWorldBounds(r)) return r;
+    Vec3 p = transform()->position();
+    return {p.x, p.y, 0.0f, 0.0f};
+}
+
 void SpriteRenderer::DrawWith(Renderer& renderer, const ViewTransform& view) {
     if (m_sprite == nullptr) return;
     Color tint = m_color * m_material.color;

@@ -30,6 +30,9 @@ public:
     // Size of the drawn sprite in world units, scale included.
     Vec2 worldSize() const;
 
+    // World bounding box (empty at the object's position without a sprite).
+    Rect bounds() const;
+
     bool GetWorldBounds(Rect& out) const override;
     void DrawWith(Renderer& renderer, const ViewTransform& view) override;
 

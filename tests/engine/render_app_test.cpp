@@ -12,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Application.h"
+#include "engine/platform/FrameRate.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteLibrary.h"
@@ -108,6 +109,22 @@ TEST(RunApplicationTest, HeadlessRunsTheFramesThenWritesTheScreenshot) {
 TEST(RunApplicationTest, ScreenshotToAnUnwritablePlaceFails) {
     sky::AppOptions o = Parse({"--headless", "--frames", "1", "--screenshot", "/nonexistent-dir/x.png"});
     EXPECT_EQ(sky::RunApplication(o, [] { sky::Camera::CreateMain(); }), 1);
+}
+
+TEST(FrameRateTest, CapBelowTheLogicRateDrawsEveryNthStep) {
+    sky::Engine engine;
+    struct Case {
+        int fps;
+        int every;
+    };
+    for (Case c : {Case{60, 1}, Case{0, 1}, Case{-5, 1}, Case{120, 1}, Case{30, 2}, Case{20, 3}, Case{45, 1}}) {
+        sky::FrameRate::SetTargetFrameRate(c.fps);
+        EXPECT_EQ(sky::FrameRate::StepsPerPresent(), c.every) << c.fps << " fps";
+    }
+    int before = sky::FrameRate::changeCount();
+    sky::FrameRate::SetVSync(true);
+    EXPECT_TRUE(sky::FrameRate::vsync());
+    EXPECT_GT(sky::FrameRate::changeCount(), before);
 }
 
 }  // namespace

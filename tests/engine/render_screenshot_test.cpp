@@ -200,6 +200,31 @@ TEST_F(ScreenshotTest, OverlayPassesDrawAfterTheWorldInOrder) {
     EXPECT_TRUE(Near(png.At(600, 350), 0, 0, 51)) << "outside the clip";
 }
 
+TEST_F(ScreenshotTest, TexturesDroppedRightAfterDrawingStillShow) {
+    sky::Camera::CreateMain(9.6f)->SetBackgroundColor(kBackground);
+    sky::Renderer& r = sky::Renderer::Get();
+    r.AddOverlayPass(sky::Renderer::kCanvasPassOrder, [](sky::Renderer& rr) {
+        // A UI label made, drawn and released within the pass, twenty times over.
+        for (int i = 0; i < 20; ++i) {
+            std::shared_ptr<sky::Texture> label = rr.CreateTextTexture("W", 60, true);
+            ASSERT_NE(label, nullptr);
+            // Slightly turned, so it goes through the batched triangle path.
+            rr.DrawRotatedQuad(label.get(), {40.0f * static_cast<float>(i), 100.0f},
+                               {static_cast<float>(label->width()), static_cast<float>(label->height())}, 2.0f, {0.0f, 0.0f},
+                               {0.0f, 0.0f, 1.0f, 1.0f}, {1, 1, 1, 1});
+        }
+    });
+    std::string path = (dir / "labels.png").string();
+    ASSERT_TRUE(r.SaveScreenshot(path));
+    Png png(path);
+    ASSERT_TRUE(png.ok());
+    int lit = 0;
+    for (int x = 0; x < 800; ++x) {
+        for (int y = 100; y < 160; ++y) lit += png.At(x, y).r > 200 ? 1 : 0;
+    }
+    EXPECT_GT(lit, 20 * 200) << "every released label was drawn before its pixels went";
+}
+
 TEST_F(ScreenshotTest, NullBackendDrawsNothingButKeepsSizes) {
     auto sprite = sky::SpriteLibrary::Load("Sprites/Test/arrow");
     ASSERT_NE(sprite, nullptr);
