@@ -14,7 +14,7 @@
 // fresh install) and forwards to the engine log only while it is on, so testers can turn logging
 // on from the developer panel and the next line prints. Format calls use numbered placeholders
 // ("{0} of {1}"); the arguments may be texts, numbers, booleans or enumerations. Assertion calls
-// read the switch and print nothing.
+// print nothing.
 class RVDebug {
 public:
     static bool IsShow();
@@ -63,18 +63,13 @@ public:
     // The exception's text; the engine log adds the stack.
     static void LogException(const std::exception& exception, const sky::Object* context = nullptr);
 
+    // Assertions are never printed, whatever the switch says.
     template <class M>
-    static void LogAssertion(const M&, const sky::Object* = nullptr) {
-        IsShow();
-    }
+    static void LogAssertion(const M&, const sky::Object* = nullptr) {}
     template <class... Args>
-    static void LogAssertionFormat(std::string_view, const Args&...) {
-        IsShow();
-    }
+    static void LogAssertionFormat(std::string_view, const Args&...) {}
     template <class... Args>
-    static void LogAssertionFormat(const sky::Object*, std::string_view, const Args&...) {
-        IsShow();
-    }
+    static void LogAssertionFormat(const sky::Object*, std::string_view, const Args&...) {}
 
     // The text form of one message or argument.
     template <class V>

@@ -91,7 +91,9 @@ TEST_F(RVDebugTest, AfterShowEveryCallFormPrintsAtItsSeverity) {
         ASSERT_EQ(lines.size(), 1u) << call.name;
         EXPECT_EQ(levels[0], call.level) << call.name;
         EXPECT_NE(lines[0].find(call.text), std::string::npos) << call.name << ": " << lines[0];
-        if (call.withContext) EXPECT_NE(lines[0].find("HUD"), std::string::npos) << call.name << ": " << lines[0];
+        if (call.withContext) {
+            EXPECT_NE(lines[0].find("HUD"), std::string::npos) << call.name << ": " << lines[0];
+        }
     }
 }
 
