@@ -159,6 +159,15 @@ TEST_F(TweenTest, LoopLegsEndOnTheirFrameWithTheRightValue) {
     }
 }
 
+TEST_F(TweenTest, YoyoLegsEaseEachWayOnTheirOwn) {
+    GameObject* g = NewObject();
+    Tweens::MoveX(g->transform(), 10.0f, 0.5f).SetEase(Ease::OutQuad).SetLoops(2, LoopType::Yoyo);
+    Step(15);
+    EXPECT_NEAR(X(g), 10.0f * Eases::Evaluate(Ease::OutQuad, 0.5f), kTol);
+    Step(30);
+    EXPECT_NEAR(X(g), 10.0f - 10.0f * Eases::Evaluate(Ease::OutQuad, 0.5f), kTol) << "the way back starts fast too";
+}
+
 TEST_F(TweenTest, RestartLapsBeginAgainFromTheCapturedStart) {
     GameObject* g = NewObject("m", {2, 0, 0});
     Tweens::MoveX(g->transform(), 4.0f, 1.0f).SetEase(Ease::Linear).SetLoops(2);
@@ -644,6 +653,34 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndComesBackToRest) {
     }
     EXPECT_TRUE(moved);
     EXPECT_NEAR(Vec3::Distance(g->transform()->position(), {1, 2, 0}), 0.0f, kTol);
+}
+
+std::vector<Vec3> ShakeTrace(uint64_t seed) {
+    EngineConfig cfg;
+    cfg.seed = seed;
+    Engine e(cfg);
+    GameObject* g = GameObject::Create("cam");
+    Tweens::ShakePosition(g->transform(), 0.5f, 0.3f, 30, 90.0f, true);
+    std::vector<Vec3> trace;
+    for (int i = 0; i < 30; ++i) {
+        e.Step();
+        trace.push_back(g->transform()->position());
+    }
+    return trace;
+}
+
+TEST(TweenShake, AShakeIsTheSameForTheSameRunSeed) {
+    std::vector<Vec3> a = ShakeTrace(7);
+    std::vector<Vec3> b = ShakeTrace(7);
+    std::vector<Vec3> c = ShakeTrace(8);
+    ASSERT_EQ(a.size(), b.size());
+    bool differs = false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].x, b[i].x);
+        EXPECT_EQ(a[i].y, b[i].y);
+        differs = differs || a[i].x != c[i].x;
+    }
+    EXPECT_TRUE(differs) << "another seed shakes another way";
 }
 
 TEST_F(TweenTest, GenericTweensDriveIntsAndColours) {
