@@ -1,24 +1,25 @@
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <memory>
 
-#include "engine/core/Engine.h"
+#include "app/GameBoot.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/PrefStore.h"
+#include "engine/platform/AppOptions.h"
+#include "engine/platform/Application.h"
 
 int main(int argc, char** argv) {
-    bool headless = false;
-    int frames = -1;
-    unsigned long long seed = 1;
-    for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        if (a == "--headless") headless = true;
-        else if (a == "--frames" && i + 1 < argc) frames = std::atoi(argv[++i]);
-        else if (a == "--seed" && i + 1 < argc) seed = std::strtoull(argv[++i], nullptr, 10);
-    }
-    sky::EngineConfig cfg;
-    cfg.headless = headless;
-    cfg.seed = seed;
-    sky::Engine engine(cfg);
-    engine.StepFrames(frames < 0 ? 1 : frames);
-    return 0;
+    sky::AppOptions options = sky::ParseAppOptions(argc, argv);
+    if (!options.valid) return 2;
+
+    sky::Log::OpenFile(sky::Paths::Join(sky::Paths::UserDataDir(), "skyburst.log"));
+    std::unique_ptr<sky::PrefStore> prefs = sky::PrefStore::Open(sky::PrefStore::ResolvePath(options.prefsPath));
+    sky::PrefStore::SetCurrent(prefs.get());
+
+    int code = sky::RunApplication(options, [] { skyapp::BootGame(); });
+
+    // Whatever the last frames changed reaches the disk, even after a data reset from the cheats.
+    prefs->Save();
+    sky::PrefStore::SetCurrent(nullptr);
+    sky::Log::CloseFile();
+    return code;
 }
