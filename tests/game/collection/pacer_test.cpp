@@ -64,17 +64,16 @@ TEST_F(PacerTest, FramesEndOnTheGridOfTheTargetRate) {
     EXPECT_EQ(pacer->lagEvents(), 0);
 }
 
-TEST_F(PacerTest, OneLongFrameIsFollowedByFramesWithoutWaitUntilTheGridIsReached) {
+TEST_F(PacerTest, AShortOverrunSkipsTheMissedSlotsAndStaysOnTheOriginalGrid) {
     Frame(0.001);
     const double base = pacer->base();
     Frame(0.001);
-    Frame(0.040);  // over two slots late, within the catch-up allowance
-    const int sleepsBefore = clock.sleeps;
+    Frame(0.040);  // about two and a half slots: within the catch-up allowance
+    EXPECT_EQ(pacer->slotIndex(), 3) << "the late frame takes the slot it ended in, without waiting";
     Frame(0.001);
-    EXPECT_EQ(clock.sleeps, sleepsBefore) << "a frame behind the grid does not wait";
     EXPECT_EQ(pacer->lagEvents(), 0) << "a short overrun keeps the old schedule";
-    Frame(0.001);
-    EXPECT_NEAR(clock.now, base + pacer->slotIndex() * kSlot, 0.001) << "back on the original grid";
+    EXPECT_GE(clock.now, base + 4 * kSlot);
+    EXPECT_LT(clock.now, base + 4 * kSlot + 0.001) << "the next frame ends on the original grid";
 }
 
 TEST_F(PacerTest, AFiveSecondStallReBasesInsteadOfRunningUncapped) {
