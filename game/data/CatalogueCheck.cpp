@@ -38,6 +38,16 @@ constexpr int kMoreGiftMilestones = 4;
 constexpr int kDonatePacks = 3;
 constexpr int kOfferPacks = 3;
 constexpr const char* kEnglishTerms = "Localization/en";
+constexpr const char* kMusicPath = "Data/MusicData";
+// The music slots Home, Ingame and Boss1 to Boss10.
+constexpr int kMusicSlots = 12;
+// The folders of data tables, and the prefixes by which a table names a file.
+constexpr const char* kTableFolders[] = {"Data", "IAP", "Levels"};
+struct FileKind {
+    const char* prefix;
+    std::initializer_list<const char*> extensions;
+};
+const FileKind kFileKinds[] = {{"Sprites/", {".svg", ".png"}}, {"Sounds/", {".wav", ".ogg"}}};
 
 template <class T>
 const T* LoadCatalogue(const char* path, std::vector<std::string>& problems) {
@@ -85,6 +95,8 @@ std::vector<std::string> CatalogueCheck::Run() {
     check.CheckScreens();
     check.CheckLevels();
     check.CheckDailyChallenger();
+    check.CheckMusic();
+    check.CheckFileReferences();
     return check.m_problems;
 }
 
@@ -382,6 +394,68 @@ void CatalogueCheck::CheckScreens() {
             Offer("SaleFighterData sale", static_cast<int>(pair->Sale));
         }
         if (sale->TimeSale <= 0.0f) Problem("SaleFighterData: the sale lasts no time");
+    }
+}
+
+void CatalogueCheck::CheckMusic() {
+    // The music record belongs to the audio front; its table is checked as plain JSON.
+    const sky::JsonValue* music = sky::Resources::LoadJson(kMusicPath);
+    if (music == nullptr || !music->contains("data") || !(*music)["data"].is_array()) {
+        Problem(std::string(kMusicPath) + ": missing or malformed");
+        return;
+    }
+    std::set<int> slots;
+    for (const auto& entry : (*music)["data"]) {
+        if (entry.contains("Type") && entry["Type"].is_number_integer()) slots.insert(entry["Type"].get<int>());
+        if (!entry.contains("Volume") || !entry["Volume"].is_number() || entry["Volume"].get<double>() <= 0.0) {
+            Problem(std::string(kMusicPath) + ": an entry plays at no volume");
+        }
+    }
+    for (int slot = 0; slot < kMusicSlots; ++slot) {
+        if (slots.count(slot) == 0) Problem(std::string(kMusicPath) + Fmt(": music slot %d has no track", slot));
+    }
+}
+
+void CatalogueCheck::ScanReferences(const std::string& file, const sky::JsonValue& value) {
+    if (value.is_object() || value.is_array()) {
+        for (const auto& child : value) ScanReferences(file, child);
+        return;
+    }
+    if (!value.is_string()) return;
+    const std::string& text = value.get_ref<const std::string&>();
+    for (const FileKind& kind : kFileKinds) {
+        if (text.rfind(kind.prefix, 0) != 0) continue;
+        const std::string root = sky::Paths::ResourceRoot();
+        const bool found = std::any_of(kind.extensions.begin(), kind.extensions.end(), [&](const char* ext) {
+            return sky::Paths::IsFile(sky::Paths::Join(root, text + ext));
+        });
+        if (!found && m_missingFiles.insert(file + " " + text).second) {
+            Problem(file + ": names " + text + ", which does not exist");
+        }
+    }
+}
+
+void CatalogueCheck::CheckFileReferences() {
+    const std::filesystem::path root(sky::Paths::ResourceRoot());
+    for (const char* folder : kTableFolders) {
+        std::error_code ec;
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(root / folder, ec)) {
+            if (entry.path().extension() == ".json") files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            std::ifstream in(file);
+            std::stringstream text;
+            text << in.rdbuf();
+            sky::JsonValue table;
+            const std::string name = std::filesystem::relative(file, root).string();
+            if (!sky::Json::Parse(text.str(), table, name)) {
+                Problem(name + ": does not parse");
+                continue;
+            }
+            ScanReferences(name, table);
+        }
     }
 }
 

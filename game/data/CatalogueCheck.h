@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Json.h"
 #include "game/data/ItemValue.h"
 
 namespace Game::Data {
@@ -38,10 +39,15 @@ private:
     void CheckShop();
     void CheckScreens();
     void CheckLevels();
+    void CheckMusic();
+    // Every sprite or sound named anywhere in the data tables, whoever's table it is.
+    void CheckFileReferences();
+    void ScanReferences(const std::string& file, const sky::JsonValue& value);
 
     std::vector<std::string> m_problems;
     std::set<std::string> m_terms;
     std::set<int> m_bossIds;
+    std::set<std::string> m_missingFiles;
     int m_campaignLevels = 0;
 };
 

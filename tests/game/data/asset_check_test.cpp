@@ -46,7 +46,7 @@ protected:
         char* made = mkdtemp(pattern.data());
         EXPECT_NE(made, nullptr);
         m_copy = pattern;
-        for (const char* dir : {"Data", "IAP", "Levels", "Localization", "Sprites/Icons"}) {
+        for (const char* dir : {"Data", "IAP", "Levels", "Localization", "Sounds", "Sprites/Icons"}) {
             fs::create_directories(fs::path(m_copy) / dir);
             fs::copy(fs::path(ShippedRoot()) / dir, fs::path(m_copy) / dir, fs::copy_options::recursive);
         }
@@ -91,6 +91,7 @@ TEST_F(AssetCheckTest, BrokenCopyIsCaughtAtEveryBreak) {
     EditJson("IAP/IAPData.json", [](sky::JsonValue& j) { j["gemData"][0]["IAP_Name"] = 1; });
     EditJson("Data/AchievementData.json", [](sky::JsonValue& j) { j["listInfo"].erase(12); });
     EditJson("Data/ItemData.json", [](sky::JsonValue& j) { j["listInfo"][0]["Type"] = 0; });
+    EditJson("Data/MusicData.json", [](sky::JsonValue& j) { j["data"][0]["Clip"] = "Sounds/music_lost"; });
     sky::Paths::SetResourceRoot(root);
 
     const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
@@ -106,6 +107,7 @@ TEST_F(AssetCheckTest, BrokenCopyIsCaughtAtEveryBreak) {
         {"offer 1 is sold twice", "one offer id on two packs"},
         {"AchievementData: kind 12 has 0 entries", "an achievement kind left out"},
         {"ItemData: item kind 1 is listed 0 times", "an item kind without icon"},
+        {"names Sounds/music_lost, which does not exist", "a track that is not there"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Has(problems, c.needle)) << c.fault << "\n" << Joined(problems);
 }
