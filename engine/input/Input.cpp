@@ -29,11 +29,26 @@ Input::Input() {
     if (m_engine != nullptr) m_systemId = m_engine->AddSystem(EnginePhase::Input, [this] { Sample(); }, kSampleOrder);
 }
 
-Input::~Input() = default;
+Input::~Input() {
+    if (m_engine != nullptr && Engine::Current() == m_engine) m_engine->RemoveSystem(m_systemId);
+}
 
 Input& Input::Get() { return Engine::Get().GetService<Input>(); }
 
 void Input::Push(const InputEvent& event) { m_pending.push_back(event); }
+
+void Input::ReleaseAll() {
+    for (const TouchRecord& r : m_touches) {
+        if (r.fromMouse) continue;
+        m_pending.push_back({InputEvent::Kind::TouchCancel, r.touch.fingerId, r.touch.position});
+    }
+    for (size_t b = 0; b < m_mouseHeld.size(); ++b) {
+        if (m_mouseHeld[b]) m_pending.push_back({InputEvent::Kind::MouseUp, static_cast<int>(b), m_mousePos});
+    }
+    for (size_t k = 1; k < m_keyHeld.size(); ++k) {
+        if (m_keyHeld[k]) m_pending.push_back({InputEvent::Kind::KeyUp, static_cast<int>(k), {}});
+    }
+}
 
 void Input::InjectTouch(int fingerId, Vec2 screenPos, TouchAction action) {
     if (!screenPos.IsFinite()) {

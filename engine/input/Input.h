@@ -72,6 +72,9 @@ public:
     static void InjectMouseMove(Vec2 screenPos);
     static void InjectKey(KeyCode key, bool down);
     void Push(const InputEvent& event);
+    // The application lost the focus or went to the background: every finger is cancelled and
+    // every button and key released at the next step, so nothing stays stuck down.
+    void ReleaseAll();
 
     // While the debug GUI or a UI layer owns the pointer or the keyboard, the game sees none of
     // it. State keeps being tracked so nothing is stuck when the capture ends.

@@ -54,6 +54,7 @@ EventPump::~EventPump() {
 
 void EventPump::SetPaused(bool paused) {
     bool was = m_engine.IsApplicationPaused();
+    if (paused && !was) Input::Get().ReleaseAll();
     m_engine.DeliverApplicationPause(paused);
     if (was && !paused && m_onResume) m_onResume();
 }

@@ -166,6 +166,23 @@ TEST_F(InputTest, CaptureHidesInputFromTheGameWithoutLosingState) {
     EXPECT_TRUE(Input::GetKey(sky::KeyCode::P));
 }
 
+TEST_F(InputTest, ReleaseAllLeavesNothingStuckDown) {
+    Input::InjectTouch(1, {10, 10}, Action::Down);
+    Input::InjectMouseButton(sky::MouseButton::Right, true, {5, 5});
+    Input::InjectKey(sky::KeyCode::LeftArrow, true);
+    Step();
+    Input::Get().ReleaseAll();
+    Step();
+    ASSERT_EQ(Input::touchCount(), 1);
+    EXPECT_EQ(Input::GetTouch(0).phase, TouchPhase::Canceled);
+    EXPECT_TRUE(Input::GetMouseButtonUp(sky::MouseButton::Right));
+    EXPECT_TRUE(Input::GetKeyUp(sky::KeyCode::LeftArrow));
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetMouseButton(sky::MouseButton::Right));
+    EXPECT_FALSE(Input::GetKey(sky::KeyCode::LeftArrow));
+}
+
 TEST_F(InputTest, EventsWaitForTheNextInputPhase) {
     Input::InjectTouch(1, {10, 10}, Action::Down);
     EXPECT_EQ(Input::touchCount(), 0) << "nothing changes mid-step";
