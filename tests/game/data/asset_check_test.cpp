@@ -7,7 +7,17 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Paths.h"
+#include "game/data/AchievementData.h"
+#include "game/data/BossData.h"
+#include "game/data/ButtonColorData.h"
 #include "game/data/CatalogueCheck.h"
+#include "game/data/DailyChallengerData.h"
+#include "game/data/DailyGiftData.h"
+#include "game/data/EnemyData.h"
+#include "game/data/IAPData.h"
+#include "game/data/ItemData.h"
+#include "game/data/LevelUIData.h"
+#include "game/data/LuckyBoxData.h"
 #include "tests/support/EngineFixture.h"
 
 namespace fs = std::filesystem;
@@ -74,6 +84,23 @@ TEST_F(AssetCheckTest, ShippedContentHasNoDanglingReference) {
     sky::Paths::SetResourceRoot(ShippedRoot());
     const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
     EXPECT_TRUE(problems.empty()) << Joined(problems);
+}
+
+TEST_F(AssetCheckTest, EveryCatalogueHandleFindsItsShippedTable) {
+    using namespace Game::Data;
+    sky::Paths::SetResourceRoot(ShippedRoot());
+    EXPECT_NE(BossData::Asset.Value(), nullptr);
+    EXPECT_NE(EnemyData::Asset.Value(), nullptr);
+    EXPECT_NE(AchievementData::Asset.Value(), nullptr);
+    EXPECT_NE(DailyGiftData::Asset.Value(), nullptr);
+    EXPECT_NE(DailyChallengerData::Asset.Value(), nullptr);
+    EXPECT_NE(LuckyBoxData::Asset.Value(), nullptr);
+    EXPECT_NE(ItemData::Asset.Value(), nullptr);
+    EXPECT_NE(LevelUIData::Asset.Value(), nullptr);
+    EXPECT_NE(ButtonColorData::Asset.Value(), nullptr);
+    EXPECT_NE(IAPData::Asset.Value(), nullptr);
+    // A handle hands out the same cached table on every use.
+    EXPECT_EQ(BossData::Asset.Value(), BossData::Asset.Value());
 }
 
 TEST_F(AssetCheckTest, UntouchedCopyPassesToo) {
