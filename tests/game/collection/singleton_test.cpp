@@ -52,6 +52,19 @@ TEST_F(SingletonTest, TheFirstCopyWinsAndTheDuplicateObjectIsGoneByTheEndOfTheFr
     EXPECT_EQ(Controller::Instance(), winner);
 }
 
+TEST_F(SingletonTest, AReplacementWakingWhileTheInstanceIsBeingDestroyedTakesOver) {
+    sky::GameObject* parent = sky::GameObject::Create("old root");
+    sky::GameObject* old = sky::GameObject::Create("old", parent->transform());
+    old->AddComponent<Controller>();
+    sky::GameObject::Destroy(parent);
+    sky::GameObject* fresh = sky::GameObject::Create("fresh");
+    Controller* replacement = fresh->AddComponent<Controller>();
+    sky::Ref<sky::GameObject> freshRef(fresh);
+    Step();
+    EXPECT_TRUE(freshRef) << "the replacement does not destroy itself for an instance that is going";
+    EXPECT_EQ(Controller::Instance(), replacement);
+}
+
 TEST_F(SingletonTest, InstanceNeverCreatesAndEachTypeHasItsOwnSlot) {
     EXPECT_EQ(Controller::Instance(), nullptr);
     sky::GameObject::Create("c")->AddComponent<Controller>();
