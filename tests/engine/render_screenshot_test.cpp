@@ -10,10 +10,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/render/TrailRenderer.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -177,6 +179,86 @@ TEST_F(ScreenshotTest, HeadlessSceneDrawsSortedTintedRotatedLinesAndText) {
     }
     EXPECT_GT(bright, 2000) << "the text was not drawn";
     EXPECT_EQ(stray, 0);
+}
+
+TEST_F(ScreenshotTest, ScrollingSpriteTrailAndParticlesAreDrawn) {
+    sky::Camera::CreateMain(9.6f)->SetBackgroundColor(kBackground);
+
+    // A background strip scrolled by half a repeat, with an offset that has run for a long time.
+    sky::GameObject* bg = sky::GameObject::Create("background");
+    bg->transform()->SetPosition({0.0f, 6.0f, 0.0f});
+    bg->transform()->SetLocalScale({10.0f, 5.0f, 1.0f});  // 6.4 x 0.8 units
+    auto* strip = bg->AddComponent<sky::SpriteRenderer>();
+    strip->SetSprite(sky::SpriteLibrary::Load("Sprites/Test/stripe"));
+    strip->material().mainTextureOffset = {1000.5f, 0.0f};
+
+    sky::GameObject* ship = sky::GameObject::Create("ship");
+    ship->transform()->SetPosition({-4.0f, -6.0f, 0.0f});
+    auto* trail = ship->AddComponent<sky::TrailRenderer>();
+    trail->SetTime(10.0f);
+    trail->SetWidth(0.5f);
+    trail->SetStartColor({0, 1, 1, 1});
+    trail->SetEndColor({0, 1, 1, 1});
+
+    sky::GameObject* fx = sky::GameObject::Create("spark");
+    fx->transform()->SetPosition({3.0f, 0.0f, 0.0f});
+    auto* ps = fx->AddComponent<sky::ParticleSystem>();
+    sky::ParticleSystem::Settings s;
+    s.rateOverTime = 0.0f;
+    s.bursts = {{0.0f, 1, 1, 0.01f}};
+    s.startSpeedMin = s.startSpeedMax = 0.0f;
+    s.shapeRadius = 0.0f;
+    s.startColor = {1, 0, 1, 1};
+    s.startLifetimeMin = s.startLifetimeMax = 10.0f;
+    ps->SetSettings(s);
+    ps->SetTexture(sky::Renderer::Get().WhiteTexture());
+    ps->Play();
+
+    for (int i = 0; i < 16; ++i) {
+        ship->transform()->Translate({0.5f, 0.0f, 0.0f});
+        Step();
+    }
+    std::string path = (dir / "effects.png").string();
+    ASSERT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
+    Png png(path);
+    ASSERT_TRUE(png.ok());
+    struct Probe {
+        const char* what;
+        float x, y;
+        int r, g, b;
+    };
+    const Probe probes[] = {
+        {"scrolled strip: its left half is now the clear half", -1.6f, 6.0f, 0, 0, 51},
+        {"scrolled strip: its right half is now the opaque half", 1.6f, 6.0f, 255, 255, 255},
+        {"trail along the path already flown", -2.0f, -6.0f, 0, 255, 255},
+        {"trail keeps its width", -2.0f, -6.4f, 0, 0, 51},
+        {"particle drawn where it was emitted", 3.0f, 0.0f, 255, 0, 255},
+        {"particle is its size and no more", 3.7f, 0.0f, 0, 0, 51},
+    };
+    for (const Probe& p : probes) EXPECT_TRUE(Near(png.AtWorld(p.x, p.y), p.r, p.g, p.b)) << p.what;
+}
+
+TEST_F(ScreenshotTest, SpriteFromDownloadedBytesAndBadBytes) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 48, 24, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(src, nullptr);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 10, 200, 30, 255));
+    std::vector<unsigned char> bytes(64 * 1024);
+    SDL_RWops* mem = SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size()));
+    ASSERT_EQ(IMG_SavePNG_RW(src, mem, 0), 0);
+    size_t written = static_cast<size_t>(SDL_RWtell(mem));
+    SDL_RWclose(mem);
+    SDL_FreeSurface(src);
+
+    auto tex = sky::Texture::LoadMemory(bytes.data(), written, "download");
+    ASSERT_NE(tex, nullptr);
+    auto sprite = sky::Sprite::FromTexture(tex);
+    EXPECT_EQ(sprite->pivot(), sky::Vec2::Zero());
+    EXPECT_FLOAT_EQ(sprite->rect().width, 48.0f);
+    EXPECT_FLOAT_EQ(sprite->size().y, 0.24f);
+
+    const unsigned char junk[] = {1, 2, 3, 4, 5};
+    EXPECT_EQ(sky::Texture::LoadMemory(junk, sizeof junk, "junk"), nullptr);
+    EXPECT_TRUE(LogContains("junk"));
 }
 
 TEST_F(ScreenshotTest, OverlayPassesDrawAfterTheWorldInOrder) {
