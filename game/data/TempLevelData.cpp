@@ -5,11 +5,20 @@
 
 namespace Game::Data {
 
+namespace {
+
+bool RegisterValidator() {
+    sky::Resources::SetValidator<TempLevelData>([](const TempLevelData& table) { return table.Problems(); });
+    return true;
+}
+
+// Also set at start-up, so a table loaded through a plain resource handle is checked too.
+[[maybe_unused]] const bool kValidatorAtStartup = RegisterValidator();
+
+}  // namespace
+
 const TempLevelData* TempLevelData::Load(std::string_view path) {
-    static const bool kValidatorSet = [] {
-        sky::Resources::SetValidator<TempLevelData>([](const TempLevelData& table) { return table.Problems(); });
-        return true;
-    }();
+    static const bool kValidatorSet = RegisterValidator();
     (void)kValidatorSet;
     return sky::Resources::Load<TempLevelData>(path);
 }
