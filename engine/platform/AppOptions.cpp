@@ -57,6 +57,12 @@ AppOptions ParseAppOptions(int argc, char** argv) {
         } else if (a == "--screenshot") {
             if (next != nullptr) o.screenshotPath = next; else bad("a file name");
             ++i;
+        } else if (a == "--record-input") {
+            if (next != nullptr) o.recordInputPath = next; else bad("a file name");
+            ++i;
+        } else if (a == "--replay-input") {
+            if (next != nullptr) o.replayInputPath = next; else bad("a file name");
+            ++i;
         } else if (a == "--width") {
             if (ParseLong(next, 1, kMaxSide, n)) o.screenWidth = static_cast<int>(n); else bad("a width in pixels");
             ++i;

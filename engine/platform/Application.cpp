@@ -34,6 +34,22 @@ void SleepSeconds(double s) {
     if (s > 0.0) std::this_thread::sleep_for(std::chrono::duration<double>(s));
 }
 
+// Replay starts with the first step after boot; recording likewise.
+bool StartInputTracks(const AppOptions& o) {
+    if (!o.replayInputPath.empty()) {
+        InputTrack track;
+        if (!InputTrack::Load(o.replayInputPath, track)) return false;
+        Input::PlayTrack(std::move(track));
+    }
+    if (!o.recordInputPath.empty()) Input::StartRecording();
+    return true;
+}
+
+bool FinishInputTracks(const AppOptions& o) {
+    if (o.recordInputPath.empty()) return true;
+    return Input::StopRecording().Save(o.recordInputPath);
+}
+
 EngineConfig ConfigFor(const AppOptions& o) {
     EngineConfig cfg;
     cfg.headless = o.headless;
@@ -49,10 +65,12 @@ int RunHeadless(const AppOptions& o, const std::function<void()>& boot) {
     Renderer::Get();
     Input::Get();
     if (boot) boot();
+    if (!StartInputTracks(o)) return 1;
     int frames = o.frames < 0 ? kHeadlessDefaultFrames : o.frames;
     for (int i = 0; i < frames && !engine.QuitRequested(); ++i) engine.Step();
-    if (!o.screenshotPath.empty() && !Renderer::Get().SaveScreenshot(o.screenshotPath)) return 1;
-    return 0;
+    int code = FinishInputTracks(o) ? 0 : 1;
+    if (!o.screenshotPath.empty() && !Renderer::Get().SaveScreenshot(o.screenshotPath)) code = 1;
+    return code;
 }
 
 int RunInteractive(const AppOptions& o, const std::function<void()>& boot) {
@@ -70,6 +88,7 @@ int RunInteractive(const AppOptions& o, const std::function<void()>& boot) {
         EventPump pump(engine, window);
         pump.SetResumeCallback([&pacer] { pacer.Rebase(); });
         if (boot) boot();
+        if (!StartInputTracks(o)) code = 1;
         long long stepped = 0;
         int appliedChanges = -1;
         while (!engine.QuitRequested()) {
@@ -96,6 +115,7 @@ int RunInteractive(const AppOptions& o, const std::function<void()>& boot) {
                 if (finalFrame) engine.RequestQuit();
             }
         }
+        if (!FinishInputTracks(o)) code = 1;
     }
     window.Close();
     return code;

@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Application.h"
 #include "engine/platform/FrameRate.h"
@@ -29,7 +30,8 @@ sky::AppOptions Parse(std::vector<std::string> args) {
 
 TEST(AppOptionsTest, ParsesEveryFlag) {
     sky::AppOptions o = Parse({"--headless", "--frames", "120", "--seed", "18446744073709551615", "--prefs", "/tmp/p.db",
-                               "--screenshot", "out.png", "--width", "1080", "--height", "2340", "--vsync"});
+                               "--screenshot", "out.png", "--width", "1080", "--height", "2340", "--vsync",
+                               "--record-input", "rec.json", "--replay-input", "play.json"});
     EXPECT_TRUE(o.valid);
     EXPECT_TRUE(o.headless);
     EXPECT_EQ(o.frames, 120);
@@ -39,6 +41,8 @@ TEST(AppOptionsTest, ParsesEveryFlag) {
     EXPECT_EQ(o.screenWidth, 1080);
     EXPECT_EQ(o.screenHeight, 2340);
     EXPECT_TRUE(o.vsync);
+    EXPECT_EQ(o.recordInputPath, "rec.json");
+    EXPECT_EQ(o.replayInputPath, "play.json");
 }
 
 TEST(AppOptionsTest, DefaultsAreAPortraitWindow) {
@@ -109,6 +113,37 @@ TEST(RunApplicationTest, HeadlessRunsTheFramesThenWritesTheScreenshot) {
 TEST(RunApplicationTest, ScreenshotToAnUnwritablePlaceFails) {
     sky::AppOptions o = Parse({"--headless", "--frames", "1", "--screenshot", "/nonexistent-dir/x.png"});
     EXPECT_EQ(sky::RunApplication(o, [] { sky::Camera::CreateMain(); }), 1);
+}
+
+TEST(RunApplicationTest, ReplayedTrackDrivesTheHeadlessRunAndCanBeRecordedAgain) {
+    namespace fs = std::filesystem;
+    std::string in = (fs::temp_directory_path() / ("sky_in_" + std::to_string(::getpid()) + ".json")).string();
+    std::string out = (fs::temp_directory_path() / ("sky_out_" + std::to_string(::getpid()) + ".json")).string();
+    sky::InputTrack track;
+    track.events.push_back({2, sky::InputEvent::Kind::KeyDown, static_cast<int>(sky::KeyCode::P), 0.0f, 0.0f});
+    track.events.push_back({4, sky::InputEvent::Kind::TouchDown, 0, 300.0f, 400.0f});
+    ASSERT_TRUE(track.Save(in));
+    sky::AppOptions o = Parse({"--headless", "--frames", "8", "--replay-input", in, "--record-input", out});
+    std::vector<long long> pressedAt;
+    std::vector<long long> touchedAt;
+    int code = sky::RunApplication(o, [&] {
+        sky::Engine::Get().AddSystem(sky::EnginePhase::EndOfFrame, [&] {
+            if (sky::Input::GetKeyDown(sky::KeyCode::P)) pressedAt.push_back(sky::Time::frameCount());
+            if (sky::Input::touchCount() > 0 && sky::Input::GetTouch(0).phase == sky::TouchPhase::Began) touchedAt.push_back(sky::Time::frameCount());
+        });
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(pressedAt, (std::vector<long long>{3})) << "track step 2 is the third step of the run";
+    EXPECT_EQ(touchedAt, (std::vector<long long>{5}));
+    sky::InputTrack again;
+    ASSERT_TRUE(sky::InputTrack::Load(out, again));
+    ASSERT_EQ(again.events.size(), 2u);
+    EXPECT_EQ(again.events[0].step, 2);
+    EXPECT_EQ(again.events[1].step, 4);
+    EXPECT_EQ(again.events[1].x, 300.0f);
+    fs::remove(in);
+    fs::remove(out);
+    EXPECT_EQ(sky::RunApplication(Parse({"--headless", "--replay-input", in}), nullptr), 1) << "a missing track fails the run";
 }
 
 TEST(FrameRateTest, CapBelowTheLogicRateDrawsEveryNthStep) {
