@@ -1,53 +1,34 @@
 #include "game/collection/OptimizeGame.h"
 
-#include <chrono>
 #include <cmath>
-#include <memory>
-#include <thread>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FrameRate.h"
 
 namespace {
 
 constexpr int kDefaultRate = 60;
 
-// The run's pacer, per engine: the one handed over, or one made on demand for an interactive run.
-class PacerLink : public sky::EngineService {
+// The handed pacer, per engine.
+class HandedPacer : public sky::EngineService {
 public:
-    sky::FramePacer* handed = nullptr;
-    bool loopWaits = false;
-    std::unique_ptr<sky::FramePacer> own;
-
-    sky::FramePacer* Resolve() {
-        if (handed != nullptr) return handed;
-        if (sky::Engine::Get().IsHeadless()) return nullptr;
-        if (!own) {
-            const auto origin = std::chrono::steady_clock::now();
-            own = std::make_unique<sky::FramePacer>(
-                [origin] { return std::chrono::duration<double>(std::chrono::steady_clock::now() - origin).count(); },
-                [](double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); });
-        }
-        return own.get();
-    }
+    sky::FramePacer* pacer = nullptr;
 };
 
-PacerLink& Link() { return sky::Engine::Get().GetService<PacerLink>(); }
+HandedPacer& Handed() { return sky::Engine::Get().GetService<HandedPacer>(); }
 
 }  // namespace
 
-void OptimizeGame::UsePacer(sky::FramePacer* pacer, bool loopWaits) {
-    PacerLink& link = Link();
-    link.handed = pacer;
-    link.loopWaits = loopWaits;
-}
+void OptimizeGame::UsePacer(sky::FramePacer* pacer) { Handed().pacer = pacer; }
 
-sky::FramePacer* OptimizeGame::Pacer() { return Link().Resolve(); }
+sky::FramePacer* OptimizeGame::Pacer() { return Handed().pacer; }
 
 int OptimizeGame::PacedRate() const {
     int maxRate = MaxRate;
     if (maxRate <= 0) {
-        sky::Log::Warning(sky::Log::Format("OptimizeGame: MaxRate %d is not positive; using %d", maxRate, kDefaultRate), this);
+        sky::Log::Warning(sky::Log::Format("OptimizeGame: MaxRate %d is not positive; using %d", maxRate, kDefaultRate),
+                          this);
         maxRate = kDefaultRate;
     }
     if (!std::isfinite(TargetFrameRate) || TargetFrameRate <= 0.0f) {
@@ -59,10 +40,13 @@ int OptimizeGame::PacedRate() const {
 }
 
 void OptimizeGame::Start() {
+    const int rate = PacedRate();
+    sky::FrameRate::SetVSync(false);
+    sky::FrameRate::SetTargetFrameRate(rate);
     sky::FramePacer* pacer = Pacer();
     if (pacer == nullptr) return;
     pacer->SetVSync(false);
-    pacer->SetTargetFrameRate(PacedRate());
+    pacer->SetTargetFrameRate(rate);
     StartRoutine("WaitForNextFrame", WaitForNextFrame());
 }
 
@@ -71,7 +55,7 @@ sky::Routine OptimizeGame::WaitForNextFrame() {
         co_await sky::EndOfFrame{};
         sky::FramePacer* pacer = Pacer();
         if (pacer == nullptr) co_return;
-        if (!Link().loopWaits) pacer->WaitForNextFrame();
+        pacer->WaitForNextFrame();
         const int rate = pacer->targetFrameRate();
         if (rate > 0) currentFrameTime = pacer->base() + static_cast<double>(pacer->slotIndex()) / rate;
     }

@@ -4,28 +4,27 @@
 #include "engine/core/FramePacer.h"
 #include "engine/core/Routine.h"
 
-// Keeps the frame rate steady: on its first frame it switches vertical sync off and sets the
-// target rate on the run's frame pacer, then, at the end of every frame, lets the pacer wait for
-// the next slot of a fixed grid (deadlines from a base, never accumulated). After a stall (a
-// hidden window, a stopped process) the pacer re-bases on the clock instead of running uncapped
-// until the old schedule caught up.
+// Keeps the frame rate steady. On its first frame it switches vertical sync off and sets the
+// target rate the run loop presents at; the run loop's pacer then ends every frame on a fixed grid
+// (deadlines from a base, never accumulated) and re-bases after a stall (a hidden window, a
+// stopped process) instead of running uncapped until the old schedule caught up.
+//
+// A frame loop that does not pace itself (tools, tests) can hand this component a pacer instead:
+// the component then sets it to the same rate and waits on it at the end of every frame.
 class OptimizeGame : public sky::Behaviour {
 public:
     // The rate asked of the engine, and the rate the pacer keeps; the lower of the two wins.
     int MaxRate = 60;
     float TargetFrameRate = 60.0f;
-    // Real time at which the current frame slot ends (the pacer's clock).
+    // Real time at which the current frame slot ends, on the handed pacer's clock.
     double currentFrameTime = 0.0;
 
-    // The pacer of the run. A frame loop that owns one hands it over with `loopWaits` set (it then
-    // waits between steps itself and this component only configures it); a pacer handed over
-    // without that flag (tests) is waited on by this component. With none handed over, an
-    // interactive run gets a pacer on the steady clock, and a headless run never waits.
-    static void UsePacer(sky::FramePacer* pacer, bool loopWaits);
-    // Null in a headless run that was given no pacer.
+    // The pacer to wait on, for the running engine; null goes back to leaving the waits to the
+    // run loop.
+    static void UsePacer(sky::FramePacer* pacer);
     static sky::FramePacer* Pacer();
-    // The rate set on the pacer: the lower of MaxRate and TargetFrameRate (rounded), both of which
-    // must be positive.
+    // The lower of MaxRate and TargetFrameRate (rounded); a rate that is not positive is logged
+    // and ignored.
     int PacedRate() const;
 
     void Start() override;

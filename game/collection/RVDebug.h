@@ -95,8 +95,7 @@ private:
     static constexpr const char* KEY_DEBUG_SHOW = "Velmora.Debug.Show";
 
     template <class... Args>
-    static void Forward(sky::LogLevel level, const sky::Object* context, std::string_view format,
-                        const Args&... args) {
+    static void Forward(sky::LogLevel level, const sky::Object* context, std::string_view format, const Args&... args) {
         if (!IsShow()) return;
         sky::Log::Write(level, sky::Log::Positional(format, {Text(args)...}), context);
     }

@@ -29,7 +29,8 @@ public:
     static std::vector<T> RandomElements(const std::vector<T>& list, int number) {
         std::vector<T> rest = list;
         if (number > static_cast<int>(rest.size())) {
-            sky::Log::Warning(sky::Log::Format("RandomUtilities: %d elements asked of a list of %zu", number, rest.size()));
+            sky::Log::Warning(
+                sky::Log::Format("RandomUtilities: %d elements asked of a list of %zu", number, rest.size()));
             number = static_cast<int>(rest.size());
         }
         std::vector<T> result;

@@ -92,7 +92,8 @@ sky::DateTime APrefs::GetDateTime(std::string_view _key, sky::DateTime _defaultV
     int64_t binary = 0;
     sky::DateTime value;
     if (!sky::Format::ParseInt64(text, binary) || !sky::DateTime::TryFromBinary(binary, value)) {
-        sky::Log::Warning("APrefs: '" + std::string(_key) + "' holds '" + text + "', not a stored date; using the default");
+        sky::Log::Warning("APrefs: '" + std::string(_key) + "' holds '" + text +
+                          "', not a stored date; using the default");
         return _defaultValue;
     }
     return value;

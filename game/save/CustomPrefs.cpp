@@ -21,7 +21,9 @@ void CustomPrefs::SetFloat(std::string_view _key, float _value, bool _isSaveImme
     APrefs::SetFloat(_key, _value, _isSaveImmediately);
 }
 float CustomPrefs::GetFloat(std::string_view _key) { return APrefs::GetFloat(_key); }
-float CustomPrefs::GetFloat(std::string_view _key, float _defaultValue) { return APrefs::GetFloat(_key, _defaultValue); }
+float CustomPrefs::GetFloat(std::string_view _key, float _defaultValue) {
+    return APrefs::GetFloat(_key, _defaultValue);
+}
 
 void CustomPrefs::SetDouble(std::string_view _key, double _value, bool _isSaveImmediately) {
     APrefs::SetDouble(_key, _value, _isSaveImmediately);

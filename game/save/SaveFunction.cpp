@@ -45,8 +45,7 @@ void SaveFunction::KeepCorrupt(std::string_view key, const std::string& text) {
     const std::string backupKey = std::string(key) + kCorruptSuffix;
     if (store.GetString(backupKey) == text) return;
     sky::Log::Warning("SaveFunction: '" + std::string(key) + "' does not hold a readable record (" +
-                      std::to_string(text.size()) + " bytes); kept under '" + backupKey +
-                      "' and treated as no record");
+                      std::to_string(text.size()) + " bytes); kept under '" + backupKey + "' and treated as no record");
     store.SetString(backupKey, text);
     if (!store.Save()) sky::Log::Warning("SaveFunction: the copy under '" + backupKey + "' could not be flushed yet");
 }

@@ -39,10 +39,10 @@ struct ConvertCase {
 };
 
 const ConvertCase kConvertCases[] = {
-    {1000, ValueType::K, true, "1000"},          // at most one thousand stays in full
+    {1000, ValueType::K, true, "1000"},  // at most one thousand stays in full
     {1001, ValueType::K, true, "1.001K"},
     {1500, ValueType::K, false, "1.5K"},
-    {999, ValueType::K, false, "0.999K"},        // without unConvertLower even small amounts shorten
+    {999, ValueType::K, false, "0.999K"},  // without unConvertLower even small amounts shorten
     {2000000, ValueType::M, false, "2M"},
     {1000000, ValueType::M, true, "1000000"},
     {2500000, ValueType::M, true, "2.5M"},
@@ -108,12 +108,13 @@ protected:
 };
 
 TEST_F(VipDataFixture, ConvertValueForVipAppliesTheCurrentLevelsBenefitsToANewList) {
-    const std::vector<ItemValue> rewards{{ItemType::Coin, 100}, {ItemType::Gem, 100}, {ItemType::B, 3}, {ItemType::Coin, 7}};
+    const std::vector<ItemValue> rewards{
+        {ItemType::Coin, 100}, {ItemType::Gem, 100}, {ItemType::B, 3}, {ItemType::Coin, 7}};
     const std::vector<ItemValue> before = rewards;
     const std::vector<ItemValue> result = SupportFunction::ConvertValueForVip(rewards);
     EXPECT_EQ(rewards, before) << "the input is not modified";
-    EXPECT_EQ(result, (std::vector<ItemValue>{{ItemType::Coin, 105}, {ItemType::Gem, 115}, {ItemType::B, 3},
-                                              {ItemType::Coin, 7}}));
+    EXPECT_EQ(result, (std::vector<ItemValue>{
+                          {ItemType::Coin, 105}, {ItemType::Gem, 115}, {ItemType::B, 3}, {ItemType::Coin, 7}}));
 }
 
 TEST_F(HelpersTest, CurrencyAndItemMapping) {
@@ -132,7 +133,8 @@ struct LevelCase {
 };
 
 const LevelCase kLevels[] = {
-    {0, false, 0}, {2, false, 0}, {3, true, 1}, {4, false, 1}, {6, false, 1}, {7, true, 2}, {11, true, 3}, {59, true, 15},
+    {0, false, 0}, {2, false, 0}, {3, true, 1},  {4, false, 1},
+    {6, false, 1}, {7, true, 2},  {11, true, 3}, {59, true, 15},
 };
 
 TEST_F(HelpersTest, BossLevelArithmeticTable) {

@@ -4,6 +4,7 @@
 
 #include "engine/core/FramePacer.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/FrameRate.h"
 #include "game/collection/OptimizeGame.h"
 #include "tests/support/EngineFixture.h"
 
@@ -27,9 +28,9 @@ class PacerTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        pacer = std::make_unique<sky::FramePacer>([this] { return clock.Read(); },
-                                                  [this](double s) { clock.Sleep(s); });
-        OptimizeGame::UsePacer(pacer.get(), false);
+        pacer =
+            std::make_unique<sky::FramePacer>([this] { return clock.Read(); }, [this](double s) { clock.Sleep(s); });
+        OptimizeGame::UsePacer(pacer.get());
         component = sky::GameObject::Create("pacer")->AddComponent<OptimizeGame>();
     }
     // One frame that takes `work` seconds of real time before the pacer's wait.
@@ -44,11 +45,14 @@ protected:
 
 TEST_F(PacerTest, FirstFrameTurnsVSyncOffAndSetsTheRate) {
     pacer->SetVSync(true);
+    sky::FrameRate::SetVSync(true);
     component->MaxRate = 60;
     component->TargetFrameRate = 30.0f;
     Step();
     EXPECT_FALSE(pacer->vsync());
     EXPECT_EQ(pacer->targetFrameRate(), 30);
+    EXPECT_FALSE(sky::FrameRate::vsync()) << "the run loop's switch as well";
+    EXPECT_EQ(sky::FrameRate::targetFrameRate(), 30);
 }
 
 TEST_F(PacerTest, FramesEndOnTheGridOfTheTargetRate) {
@@ -102,12 +106,9 @@ struct RateCase {
 };
 
 const RateCase kRates[] = {
-    {60, 60.0f, 60, "defaults keep 60"},
-    {60, 30.0f, 30, "the pacer's own rate is lower"},
-    {30, 60.0f, 30, "the engine cap is lower"},
-    {60, 0.0f, 60, "a rate that is not positive falls back to the cap"},
-    {60, NAN, 60, "NaN falls back to the cap"},
-    {0, 45.0f, 45, "a cap that is not positive falls back to 60"},
+    {60, 60.0f, 60, "defaults keep 60"},        {60, 30.0f, 30, "the pacer's own rate is lower"},
+    {30, 60.0f, 30, "the engine cap is lower"}, {60, 0.0f, 60, "a rate that is not positive falls back to the cap"},
+    {60, NAN, 60, "NaN falls back to the cap"}, {0, 45.0f, 45, "a cap that is not positive falls back to 60"},
 };
 
 TEST_F(PacerTest, PacedRateTakesTheLowerPositiveRate) {
@@ -118,21 +119,18 @@ TEST_F(PacerTest, PacedRateTakesTheLowerPositiveRate) {
     }
 }
 
-TEST_F(PacerTest, APacerTheFrameLoopWaitsOnIsOnlyConfigured) {
-    OptimizeGame::UsePacer(pacer.get(), true);
-    Step();
-    const int sleepsBefore = clock.sleeps;
-    const long long slotBefore = pacer->slotIndex();
+TEST_F(PacerTest, WithoutAHandedPacerTheWaitsAreLeftToTheRunLoop) {
+    OptimizeGame::UsePacer(nullptr);
+    sky::FrameRate::SetVSync(true);
     Step(5);
-    EXPECT_EQ(clock.sleeps, sleepsBefore);
-    EXPECT_EQ(pacer->slotIndex(), slotBefore);
-    EXPECT_EQ(pacer->targetFrameRate(), 60);
+    EXPECT_EQ(clock.sleeps, 0);
+    EXPECT_EQ(pacer->slotIndex(), 0) << "the component does not wait a second time";
+    EXPECT_FALSE(sky::FrameRate::vsync());
+    EXPECT_EQ(sky::FrameRate::targetFrameRate(), 60);
 }
 
-TEST(PacerHeadlessTest, AHeadlessRunWithoutAPacerNeverWaits) {
+TEST(PacerFreshEngineTest, EachEngineStartsWithoutAHandedPacer) {
     sky::Engine engine;
-    sky::GameObject::Create("pacer")->AddComponent<OptimizeGame>();
-    engine.StepFrames(3);
     EXPECT_EQ(OptimizeGame::Pacer(), nullptr);
 }
 

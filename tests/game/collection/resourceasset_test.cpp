@@ -1,3 +1,5 @@
+#include "game/collection/ResourceAsset.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -6,7 +8,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/Paths.h"
-#include "game/collection/ResourceAsset.h"
 #include "tests/support/EngineFixture.h"
 
 namespace probe {
@@ -38,9 +39,7 @@ protected:
         fs::remove_all(root);
         EngineTest::TearDown();
     }
-    void Write(const std::string& relative, const std::string& text) {
-        std::ofstream(root / relative) << text;
-    }
+    void Write(const std::string& relative, const std::string& text) { std::ofstream(root / relative) << text; }
     fs::path root;
 };
 

@@ -1,3 +1,5 @@
+#include "game/collection/RVDebug.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -7,7 +9,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/PrefStore.h"
-#include "game/collection/RVDebug.h"
 #include "game/save/CustomPrefs.h"
 #include "tests/support/EngineFixture.h"
 
@@ -55,8 +56,8 @@ const Call kCalls[] = {
      sky::LogLevel::Info, "hp:2.5", true},
     {"LogWarning", [](const sky::Object*) { RVDebug::LogWarning("careful"); }, sky::LogLevel::Warning, "careful",
      false},
-    {"LogWarning+context", [](const sky::Object* c) { RVDebug::LogWarning("careful here", c); },
-     sky::LogLevel::Warning, "careful here", true},
+    {"LogWarning+context", [](const sky::Object* c) { RVDebug::LogWarning("careful here", c); }, sky::LogLevel::Warning,
+     "careful here", true},
     {"LogWarningFormat", [](const sky::Object*) { RVDebug::LogWarningFormat("flag {0}", true); },
      sky::LogLevel::Warning, "flag True", false},
     {"LogWarningFormat+context", [](const sky::Object* c) { RVDebug::LogWarningFormat(c, "kind {0}", Sample::Seven); },
@@ -70,8 +71,7 @@ const Call kCalls[] = {
      sky::LogLevel::Error, "ab", true},
     {"LogException", [](const sky::Object*) { RVDebug::LogException(std::runtime_error("boom")); },
      sky::LogLevel::Exception, "boom", false},
-    {"LogException+context",
-     [](const sky::Object* c) { RVDebug::LogException(std::runtime_error("boom here"), c); },
+    {"LogException+context", [](const sky::Object* c) { RVDebug::LogException(std::runtime_error("boom here"), c); },
      sky::LogLevel::Exception, "boom here", true},
 };
 

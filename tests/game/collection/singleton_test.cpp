@@ -1,3 +1,5 @@
+#include "game/collection/Singleton.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -6,7 +8,6 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "game/collection/KSDK_PersistentSingleton.h"
-#include "game/collection/Singleton.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {

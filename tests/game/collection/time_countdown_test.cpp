@@ -81,8 +81,9 @@ TEST_F(TimeCountdownTest, ADayAndMoreShowsDaysAndHours) {
 }
 
 TEST_F(TimeCountdownTest, CreateFlushesSoAKillKeepsTheCountdown) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("foundation_countdown_" + std::to_string(::getpid()) + ".db")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("foundation_countdown_" + std::to_string(::getpid()) + ".db"))
+            .string();
     std::filesystem::remove(path);
     {
         std::unique_ptr<sky::PrefStore> store = sky::PrefStore::Open(path);

@@ -43,7 +43,9 @@ protected:
         EngineTest::TearDown();
     }
     // Moves the game clock (the tamper-resistant one) to noon UTC of a day.
-    static void SetGameDay(int year, int month, int day) { sky::SecureClock::Get().SetUtcMicros(MicrosOf(year, month, day, 12)); }
+    static void SetGameDay(int year, int month, int day) {
+        sky::SecureClock::Get().SetUtcMicros(MicrosOf(year, month, day, 12));
+    }
 
     std::string savedTz;
     bool hadTz = false;

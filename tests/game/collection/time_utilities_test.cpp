@@ -15,9 +15,9 @@ using Tovrin::Collection::TimeUtilities;
 class TimeUtilitiesTest : public skytest::EngineTest {
 protected:
     void SetDeviceYear(int year) {
-        const int64_t micros =
-            (sky::DateTime::FromParts(year, 6, 1, 12, 0, 0, sky::DateTimeKind::Utc).ticks() - sky::DateTime::kUnixEpochTicks) /
-            10;
+        const int64_t micros = (sky::DateTime::FromParts(year, 6, 1, 12, 0, 0, sky::DateTimeKind::Utc).ticks() -
+                                sky::DateTime::kUnixEpochTicks) /
+                               10;
         sky::Device::Get().SetDeviceClock([micros] { return micros; });
     }
 };
@@ -68,16 +68,12 @@ struct DisplayCase {
 
 TEST_F(TimeUtilitiesTest, CovertToDHMSTable) {
     const DisplayCase cases[] = {
-        {7199, "01:59:59"},
-        {5 * 3600 + 3 * 60 + 9, "05:03:09"},
-        {86399, "23:59:59"},
-        {86399.999, "23:59:59"},   // fractions are cut, never rounded up
-        {86400, "1d00h"},          // exactly one day is shown in days
-        {29 * 3600, "1d05h"},
-        {2 * 86400 + 5 * 3600 + 59 * 60, "2d05h"},
-        {12 * 86400, "12d00h"},
-        {0, "00:00:00"},
-        {-5, "00:00:00"},          // an overdue countdown never shows a minus sign
+        {7199, "01:59:59"},     {5 * 3600 + 3 * 60 + 9, "05:03:09"},
+        {86399, "23:59:59"},    {86399.999, "23:59:59"},  // fractions are cut, never rounded up
+        {86400, "1d00h"},                                 // exactly one day is shown in days
+        {29 * 3600, "1d05h"},   {2 * 86400 + 5 * 3600 + 59 * 60, "2d05h"},
+        {12 * 86400, "12d00h"}, {0, "00:00:00"},
+        {-5, "00:00:00"},  // an overdue countdown never shows a minus sign
     };
     for (const DisplayCase& c : cases) {
         EXPECT_EQ(TimeUtilities::CovertToDHMS(TimeSpan::FromSeconds(c.seconds)), c.expected) << c.seconds << " s";

@@ -99,8 +99,14 @@ TYPED_TEST(PrefsWrapperTest, NativeTypesAndTheirDefaults) {
 }
 
 TYPED_TEST(PrefsWrapperTest, DoublesRoundTripThroughInvariantText) {
-    const double values[] = {0.1, 1.0 / 3.0, -2.5e-300, 1e20, std::numeric_limits<double>::max(),
-                             std::numeric_limits<double>::denorm_min(), 0.0, 123456789.125};
+    const double values[] = {0.1,
+                             1.0 / 3.0,
+                             -2.5e-300,
+                             1e20,
+                             std::numeric_limits<double>::max(),
+                             std::numeric_limits<double>::denorm_min(),
+                             0.0,
+                             123456789.125};
     for (double v : values) {
         TypeParam::SetDouble("d", v);
         EXPECT_EQ(TypeParam::GetDouble("d"), v) << Store().GetString("d");
@@ -171,7 +177,8 @@ TYPED_TEST(PrefsWrapperTest, DateTimeReadsFallBackToTheDefault) {
         Store().DeleteKey("when");
         if (c.stored != nullptr) Store().SetString("when", c.stored);
         EXPECT_EQ(TypeParam::GetDateTime("when", fallback), fallback) << c.name;
-        EXPECT_EQ(TypeParam::GetDateTime("when"), DateTime::MinValue()) << c.name << ": the minimum date without default";
+        EXPECT_EQ(TypeParam::GetDateTime("when"), DateTime::MinValue())
+            << c.name << ": the minimum date without default";
     }
     EXPECT_EQ(TypeParam::DEFAULT_DATE_TIME, DateTime::MinValue());
 }

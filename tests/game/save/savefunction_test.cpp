@@ -1,3 +1,5 @@
+#include "game/save/SaveFunction.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -6,7 +8,6 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/PrefStore.h"
-#include "game/save/SaveFunction.h"
 #include "tests/support/EngineFixture.h"
 
 namespace savetest {
