@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -42,39 +43,52 @@ float WrapUnit(float v) {
 
 // Cuts [r0, r1] of the pattern coordinate p(s) = offset + s * tiling where p crosses an integer.
 // Each piece is {s0, s1, f0, f1}: the parameter range and the in-repeat coordinates at its ends.
+// Fixed storage: this runs for every drawn quad.
 struct Piece {
     float s0, s1, f0, f1;
 };
 
-void CutAxis(float offset, float tiling, float r0, float r1, std::vector<Piece>& out) {
-    out.clear();
+struct PieceList {
+    std::array<Piece, kMaxTilePieces + 2> items;
+    int count = 0;
+    void Add(Piece p) {
+        if (count < static_cast<int>(items.size())) items[static_cast<size_t>(count++)] = p;
+    }
+    const Piece* begin() const { return items.data(); }
+    const Piece* end() const { return items.data() + count; }
+};
+
+void CutAxis(float offset, float tiling, float r0, float r1, PieceList& out) {
+    out.count = 0;
     if (!std::isfinite(tiling)) tiling = 1.0f;
     float p0 = offset + r0 * tiling;
     float p1 = offset + r1 * tiling;
     if (tiling == 0.0f || r1 <= r0) {
         float f = WrapUnit(p0);
-        out.push_back({r0, r1, f, f});
+        out.Add({r0, r1, f, f});
         return;
     }
     float lo = std::min(p0, p1);
     float hi = std::max(p0, p1);
-    float span = hi - lo;
-    if (span > static_cast<float>(kMaxTilePieces)) {
+    if (hi - lo > static_cast<float>(kMaxTilePieces)) {
         // Too many repeats to cut: draw the first repeat stretched rather than thousands of pieces.
-        out.push_back({r0, r1, 0.0f, 1.0f});
+        out.Add({r0, r1, 0.0f, 1.0f});
         return;
     }
-    std::vector<float> cuts{r0};
-    for (float k = std::floor(lo) + 1.0f; k < hi; k += 1.0f) cuts.push_back(r0 + (k - p0) / (p1 - p0) * (r1 - r0));
-    cuts.push_back(r1);
-    if (p1 < p0) std::sort(cuts.begin(), cuts.end());
-    for (size_t i = 0; i + 1 < cuts.size(); ++i) {
-        float s0 = cuts[i];
-        float s1 = cuts[i + 1];
+    std::array<float, kMaxTilePieces + 3> cuts{};
+    int n = 0;
+    cuts[static_cast<size_t>(n++)] = r0;
+    for (float k = std::floor(lo) + 1.0f; k < hi && n < kMaxTilePieces + 2; k += 1.0f) {
+        cuts[static_cast<size_t>(n++)] = r0 + (k - p0) / (p1 - p0) * (r1 - r0);
+    }
+    cuts[static_cast<size_t>(n++)] = r1;
+    if (p1 < p0) std::sort(cuts.begin(), cuts.begin() + n);
+    for (int i = 0; i + 1 < n; ++i) {
+        float s0 = cuts[static_cast<size_t>(i)];
+        float s1 = cuts[static_cast<size_t>(i + 1)];
         if (s1 - s0 <= 0.0f) continue;
-        float mid = offset + (s0 + s1) * 0.5f * tiling;
-        float k = std::floor(mid);
-        out.push_back({s0, s1, std::clamp(offset + s0 * tiling - k, 0.0f, 1.0f), std::clamp(offset + s1 * tiling - k, 0.0f, 1.0f)});
+        float k = std::floor(offset + (s0 + s1) * 0.5f * tiling);
+        out.Add({s0, s1, std::clamp(offset + s0 * tiling - k, 0.0f, 1.0f), std::clamp(offset + s1 * tiling - k, 0.0f, 1.0f)});
     }
 }
 
@@ -359,8 +373,8 @@ void Renderer::DrawTiledQuad(const Texture* texture, const Vec2 corners[4], cons
                            corners[3].y < corners[0].y, blend);
         return;
     }
-    std::vector<Piece> sp;
-    std::vector<Piece> tp;
+    PieceList sp;
+    PieceList tp;
     CutAxis(WrapUnit(offset.x), tiling.x, sRange.x, sRange.y, sp);
     CutAxis(WrapUnit(offset.y), tiling.y, tRange.x, tRange.y, tp);
     float sSpan = sRange.y - sRange.x;
