@@ -40,13 +40,13 @@ void Input::Push(const InputEvent& event) { m_pending.push_back(event); }
 void Input::ReleaseAll() {
     for (const TouchRecord& r : m_touches) {
         if (r.fromMouse) continue;
-        m_pending.push_back({InputEvent::Kind::TouchCancel, r.touch.fingerId, r.touch.position});
+        m_pending.push_back({InputEvent::Kind::TouchCancel, r.touch.fingerId, r.touch.position, {}});
     }
     for (size_t b = 0; b < m_mouseHeld.size(); ++b) {
-        if (m_mouseHeld[b]) m_pending.push_back({InputEvent::Kind::MouseUp, static_cast<int>(b), m_mousePos});
+        if (m_mouseHeld[b]) m_pending.push_back({InputEvent::Kind::MouseUp, static_cast<int>(b), m_mousePos, {}});
     }
     for (size_t k = 1; k < m_keyHeld.size(); ++k) {
-        if (m_keyHeld[k]) m_pending.push_back({InputEvent::Kind::KeyUp, static_cast<int>(k), {}});
+        if (m_keyHeld[k]) m_pending.push_back({InputEvent::Kind::KeyUp, static_cast<int>(k), {}, {}});
     }
 }
 
@@ -98,6 +98,23 @@ void Input::InjectKey(KeyCode key, bool down) {
     Get().Push(e);
 }
 
+void Input::InjectText(const std::string& utf8) {
+    if (utf8.empty()) return;
+    InputEvent e;
+    e.kind = InputEvent::Kind::Text;
+    e.text = utf8;
+    Get().Push(e);
+}
+
+const std::string& Input::inputString() {
+    Input& in = Get();
+    static const std::string kNone;
+    return in.m_keyboardCaptured ? kNone : in.m_text;
+}
+
+void Input::SetTextInputWanted(bool wanted) { Get().m_textWanted = wanted; }
+bool Input::textInputWanted() { return Get().m_textWanted; }
+
 void Input::SetCaptured(bool pointer, bool keyboard) {
     Input& in = Get();
     in.m_pointerCaptured = pointer;
@@ -142,7 +159,7 @@ void Input::Sample() {
         const auto& ev = m_replay.events;
         while (m_replayPos < ev.size() && ev[m_replayPos].step <= m_replayStep) {
             const InputTrackEntry& t = ev[m_replayPos++];
-            m_applying.push_back(InputEvent{t.kind, t.id, {t.x, t.y}});
+            m_applying.push_back(InputEvent{t.kind, t.id, {t.x, t.y}, t.text});
         }
         ++m_replayStep;
         if (m_replayPos >= ev.size()) m_replaying = false;
@@ -150,7 +167,7 @@ void Input::Sample() {
     m_applying.insert(m_applying.end(), m_pending.begin(), m_pending.end());
     m_pending.clear();
     for (const InputEvent& e : m_applying) {
-        if (m_recording) m_recorded.events.push_back({m_recordStep, e.kind, e.id, e.position.x, e.position.y});
+        if (m_recording) m_recorded.events.push_back({m_recordStep, e.kind, e.id, e.position.x, e.position.y, e.text});
         Apply(e);
     }
     if (m_recording) ++m_recordStep;
@@ -178,6 +195,7 @@ void Input::BeginStep() {
     m_mouseUp.fill(false);
     m_keyDown.fill(false);
     m_keyUp.fill(false);
+    m_text.clear();
 }
 
 Input::TouchRecord* Input::FindLive(int fingerId, bool fromMouse) {
@@ -264,6 +282,7 @@ void Input::Apply(const InputEvent& e) {
             m_keyHeld[k] = true;
             break;
         }
+        case K::Text: m_text += e.text; break;
         case K::KeyUp: {
             size_t k = KeyIndex(static_cast<KeyCode>(e.id));
             if (k == 0) break;

@@ -63,6 +63,11 @@ public:
     static bool GetKey(KeyCode key);
     static bool GetKeyUp(KeyCode key);
     static bool anyKeyDown();
+    // Characters typed this step (UTF-8), for text fields.
+    static const std::string& inputString();
+    // A text field wants typed characters (the platform turns the system's text input on).
+    static void SetTextInputWanted(bool wanted);
+    static bool textInputWanted();
 
     // Injection (tests, headless scripts and the platform's event pump). Positions in logical
     // screen pixels, origin bottom-left. Everything lands at the next step's input phase.
@@ -71,6 +76,7 @@ public:
     static void InjectMouseButton(MouseButton button, bool down, Vec2 screenPos);
     static void InjectMouseMove(Vec2 screenPos);
     static void InjectKey(KeyCode key, bool down);
+    static void InjectText(const std::string& utf8);
     void Push(const InputEvent& event);
     // The application lost the focus or went to the background: every finger is cancelled and
     // every button and key released at the next step, so nothing stays stuck down.
@@ -129,6 +135,8 @@ private:
     int64_t m_replayStep = 0;
     size_t m_replayPos = 0;
     InputTrack m_replay;
+    std::string m_text;
+    bool m_textWanted = false;
     bool m_pointerCaptured = false;
     bool m_keyboardCaptured = false;
     int m_systemId = 0;

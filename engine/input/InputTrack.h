@@ -17,8 +17,9 @@ struct InputTrackEntry {
     int id = 0;
     float x = 0.0f;
     float y = 0.0f;
+    std::string text;
 };
-SKY_RECORD(InputTrackEntry, step, kind, id, x, y)
+SKY_RECORD(InputTrackEntry, step, kind, id, x, y, text)
 
 // A scripted input track (step -> events), recorded from a run and replayed headless.
 struct InputTrack {

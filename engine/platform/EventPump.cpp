@@ -61,6 +61,14 @@ void EventPump::SetPaused(bool paused) {
 
 void EventPump::Pump() {
     Input::Get();  // make sure sampling is registered before the first event arrives
+    if (Input::textInputWanted() != m_textInputOn) {
+        m_textInputOn = Input::textInputWanted();
+        if (m_textInputOn) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
     float w = static_cast<float>(m_window.logicalWidth());
     float h = static_cast<float>(m_window.logicalHeight());
     // With a logical size set, SDL already reports mouse and finger positions in logical units
@@ -107,6 +115,9 @@ void EventPump::Pump() {
             case SDL_MOUSEMOTION:
                 if (e.motion.which == SDL_TOUCH_MOUSEID) break;
                 Input::InjectMouseMove(mouseAt(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)));
+                break;
+            case SDL_TEXTINPUT:
+                if (m_textInputOn) Input::InjectText(e.text.text);
                 break;
             case SDL_KEYDOWN:
             case SDL_KEYUP:

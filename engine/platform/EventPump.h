@@ -31,6 +31,7 @@ private:
     bool m_hadFocus = false;
     bool m_minimised = false;
     bool m_focusLost = false;
+    bool m_textInputOn = false;
     std::function<void()> m_onResume;
 };
 

@@ -183,6 +183,19 @@ TEST_F(InputTest, ReleaseAllLeavesNothingStuckDown) {
     EXPECT_FALSE(Input::GetKey(sky::KeyCode::LeftArrow));
 }
 
+TEST_F(InputTest, TypedTextLastsOneStep) {
+    Input::InjectText("Ab");
+    Input::InjectText("\xc3\xa9");
+    Step();
+    EXPECT_EQ(Input::inputString(), "Ab\xc3\xa9");
+    Step();
+    EXPECT_EQ(Input::inputString(), "");
+    Input::InjectText("x");
+    Input::SetCaptured(false, true);
+    Step();
+    EXPECT_EQ(Input::inputString(), "") << "the debug GUI took the keyboard";
+}
+
 TEST_F(InputTest, EventsWaitForTheNextInputPhase) {
     Input::InjectTouch(1, {10, 10}, Action::Down);
     EXPECT_EQ(Input::touchCount(), 0) << "nothing changes mid-step";

@@ -120,8 +120,8 @@ TEST(RunApplicationTest, ReplayedTrackDrivesTheHeadlessRunAndCanBeRecordedAgain)
     std::string in = (fs::temp_directory_path() / ("sky_in_" + std::to_string(::getpid()) + ".json")).string();
     std::string out = (fs::temp_directory_path() / ("sky_out_" + std::to_string(::getpid()) + ".json")).string();
     sky::InputTrack track;
-    track.events.push_back({2, sky::InputEvent::Kind::KeyDown, static_cast<int>(sky::KeyCode::P), 0.0f, 0.0f});
-    track.events.push_back({4, sky::InputEvent::Kind::TouchDown, 0, 300.0f, 400.0f});
+    track.events.push_back({2, sky::InputEvent::Kind::KeyDown, static_cast<int>(sky::KeyCode::P), 0.0f, 0.0f, {}});
+    track.events.push_back({4, sky::InputEvent::Kind::TouchDown, 0, 300.0f, 400.0f, {}});
     ASSERT_TRUE(track.Save(in));
     sky::AppOptions o = Parse({"--headless", "--frames", "8", "--replay-input", in, "--record-input", out});
     std::vector<long long> pressedAt;
