@@ -1,6 +1,7 @@
 #include "game/collection/ResourceAsset.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -28,8 +29,10 @@ class ResourceAssetTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        root = fs::temp_directory_path() / ("foundation_assets_" + std::to_string(::getpid()) + "_" +
-                                            testing::UnitTest::GetInstance()->current_test_info()->name());
+        // The resource cache lives for the process, so every run of a test gets a root of its own.
+        static int run = 0;
+        root = fs::temp_directory_path() /
+               ("foundation_assets_" + std::to_string(::getpid()) + "_" + std::to_string(++run));
         fs::remove_all(root);
         fs::create_directories(root / "Data");
         sky::Paths::SetResourceRoot(root.string());
