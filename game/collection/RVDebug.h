@@ -74,7 +74,9 @@ public:
     // The text form of one message or argument.
     template <class V>
     static std::string Text(const V& value) {
-        if constexpr (std::is_convertible_v<const V&, std::string_view>) {
+        if constexpr (std::is_pointer_v<V> && std::is_convertible_v<V, const char*>) {
+            return value != nullptr ? std::string(value) : std::string("Null");
+        } else if constexpr (std::is_convertible_v<const V&, std::string_view>) {
             return std::string(std::string_view(value));
         } else if constexpr (std::is_same_v<V, bool>) {
             return value ? "True" : "False";

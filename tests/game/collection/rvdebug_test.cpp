@@ -50,6 +50,12 @@ const Call kCalls[] = {
     {"Log", [](const sky::Object*) { RVDebug::Log("plain info"); }, sky::LogLevel::Info, "plain info", false},
     {"Log+context", [](const sky::Object* c) { RVDebug::Log("info here", c); }, sky::LogLevel::Info, "info here", true},
     {"Log number", [](const sky::Object*) { RVDebug::Log(42); }, sky::LogLevel::Info, "42", false},
+    {"Log null text",
+     [](const sky::Object*) {
+         const char* missing = nullptr;
+         RVDebug::Log(missing);
+     },
+     sky::LogLevel::Info, "Null", false},
     {"LogFormat", [](const sky::Object*) { RVDebug::LogFormat("wave {0} of {1}", 3, 6); }, sky::LogLevel::Info,
      "wave 3 of 6", false},
     {"LogFormat+context", [](const sky::Object* c) { RVDebug::LogFormat(c, "{0}:{1}", "hp", 2.5f); },
