@@ -6,6 +6,7 @@
 
 #include "engine/core/Json.h"
 #include "engine/core/SceneManager.h"
+#include "game/data/LuckyBoxData.h"
 #include "game/data/TempLevelData.h"
 #include "game/save/SaveLinks.h"
 #include "game/services/LogManager.h"
@@ -114,6 +115,14 @@ TEST_F(PlayerSaveTest, AuthoredDefaultRecordCoversEveryListTheGameReads) {
         int entries = 0;
         for (const ItemSave& item : d.Items) entries += item.Type == t ? 1 : 0;
         EXPECT_EQ(entries, 1) << "item kind " << static_cast<int>(t);
+    }
+    // Each box's counter counts rewarded ads down to 0, where the box opens and the counter
+    // refills; a counter that starts at 0 would go negative and the box would never open.
+    const Game::Data::LuckyBoxData* boxes = Game::Data::LuckyBoxData::Asset.Value();
+    ASSERT_NE(boxes, nullptr);
+    for (const auto& box : boxes->listInfo) {
+        EXPECT_EQ(d.LuckyBoxAds[static_cast<size_t>(static_cast<int>(box.Type) - 30)], box.AdsRequire)
+            << "ad counter of box " << box.Id;
     }
 }
 
