@@ -21,8 +21,9 @@ namespace {
 constexpr float kPortraitAspect = 1.7777778f;
 
 // Products of small decimals land a hair below the whole number in binary (1.15 x 100 is
-// 114.99999999999999); anything closer than this to the next whole unit counts as that unit.
-constexpr double kWholeUnitTolerance = 1e-6;
+// 114.99999999999999). A result this close (relative) to the next whole unit counts as that unit:
+// far above the binary error, far below the smallest real fraction an authored benefit can give.
+constexpr double kWholeUnitTolerance = 1e-12;
 
 float Benefit(VipBenefitType type) {
     const VipData* data = VipData::Asset.Value();
@@ -77,7 +78,7 @@ int SupportFunction::ApplyVipBonus(int amount, float benefit) {
     double decimal = 0.0;
     if (!sky::Format::ParseDouble(sky::Format::General(benefit), decimal)) decimal = benefit;
     const double exact = static_cast<double>(amount) * (1.0 + decimal);
-    const double truncated = std::trunc(exact + std::copysign(kWholeUnitTolerance, exact));
+    const double truncated = std::trunc(exact + exact * kWholeUnitTolerance);
     if (truncated >= static_cast<double>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
     if (truncated <= static_cast<double>(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
     return static_cast<int>(truncated);

@@ -81,6 +81,9 @@ const VipCase kVipCases[] = {
     {100, 0.0f, 100, "no benefit keeps the amount"},
     {0, 0.5f, 0, "nothing stays nothing"},
     {3, 0.333f, 3, "3.999 is a real fraction, not a rounding slip"},
+    {3, 0.333333f, 3, "3.999999 is still a real fraction"},
+    {-100, 0.05f, -105, "a negative amount keeps its whole result too"},
+    {2000000000, 0.05f, 2100000000, "the largest rewards stay exact"},
     {1000000, 0.07f, 1070000, "large whole results stay whole"},
 };
 
