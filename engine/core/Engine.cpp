@@ -29,8 +29,19 @@ Engine::~Engine() {
     m_scenes->TearDown();
     m_routines->Clear();
     m_invokes->Clear();
-    while (!m_services.empty()) m_services.pop_back();
-    m_serviceIndex.clear();
+    // A dying service may still look another up, so each leaves the index before it goes.
+    while (!m_services.empty()) {
+        const size_t last = m_services.size() - 1;
+        for (auto it = m_serviceIndex.begin(); it != m_serviceIndex.end(); ++it) {
+            if (it->second == last) {
+                m_serviceIndex.erase(it);
+                break;
+            }
+        }
+        std::unique_ptr<EngineService> dying = std::move(m_services.back());
+        m_services.pop_back();
+        dying.reset();
+    }
     m_scenes.reset();
     if (g_current == this) g_current = nullptr;
 }
