@@ -1,13 +1,36 @@
+#include <cstdio>
+#include <cstring>
 #include <memory>
+#include <vector>
 
 #include "app/GameBoot.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/PrefStore.h"
 #include "engine/platform/AppOptions.h"
 #include "engine/platform/Application.h"
+#include "game/data/CatalogueCheck.h"
+
+namespace {
+
+// --check-assets: loads every catalogue, level table, icon and term and reports what dangles.
+int CheckAssets() {
+    sky::Engine engine;
+    std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
+    for (const std::string& p : sky::Resources::CheckDeclared()) problems.push_back(p);
+    for (const std::string& p : problems) std::printf("%s\n", p.c_str());
+    std::printf("asset check: %zu problem(s)\n", problems.size());
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check-assets") == 0) return CheckAssets();
+    }
     sky::AppOptions options = sky::ParseAppOptions(argc, argv);
     if (!options.valid) return 2;
 
