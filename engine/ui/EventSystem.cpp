@@ -95,6 +95,8 @@ void EventSystem::Process() {
     for (int i = 0; i < n; ++i) touches.push_back(Input::GetTouch(i));
     UiInputCapture::Apply();
     for (Pointer& p : m_pointers) p.seen = false;
+    // A finger lifted from the UI keeps the game's input hidden through its release step too.
+    bool releasedOnUi = false;
     for (const Touch& t : touches) {
         if (t.phase == TouchPhase::Began) {
             // The debug GUI owns the pointer: the UI underneath stays quiet too.
@@ -106,6 +108,7 @@ void EventSystem::Process() {
         it->seen = true;
         if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) {
             Pointer copy = *it;
+            releasedOnUi = releasedOnUi || copy.onUi;
             m_pointers.erase(it);
             Ended(copy, t.position, t.phase == TouchPhase::Canceled);
         } else {
@@ -115,7 +118,7 @@ void EventSystem::Process() {
     // A pointer that vanished without an end (the engine lost the touch) is dropped quietly.
     m_pointers.erase(std::remove_if(m_pointers.begin(), m_pointers.end(), [](const Pointer& p) { return !p.seen; }),
                      m_pointers.end());
-    UiInputCapture::Set(UiInputCapture::Owner::UiPointer, AnyPointerOnUi(), false);
+    UiInputCapture::Set(UiInputCapture::Owner::UiPointer, AnyPointerOnUi() || releasedOnUi, false);
 }
 
 void EventSystem::Began(int id, Vec2 pos) {

@@ -5,8 +5,11 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace sky {
+
+RectTransform* Selectable::rectTransform() const { return GetComponent<RectTransform>(); }
 
 void Selectable::Awake() {
     if (!m_target) m_target = GetComponent<Graphic>();

@@ -7,6 +7,7 @@
 namespace sky {
 
 class Graphic;
+class RectTransform;
 
 // Base of the pressable widgets. `interactable` false (on the widget or on a canvas group above
 // it) ignores pointers and shows the disabled state. Pressed feedback is a colour tint on the
@@ -20,6 +21,7 @@ public:
     // The widget's own flag and every canvas group above it.
     bool IsInteractable() const;
     bool isPressed() const { return m_pressed; }
+    RectTransform* rectTransform() const;
 
     Transition transition() const { return m_transition; }
     void SetTransition(Transition t);
