@@ -42,7 +42,7 @@ void TimeCountdown::OnEnable() { Check(); }
 void TimeCountdown::Update() {
     if (!isCounting) return;
     if (IsTimeOver()) Delete();
-    if (HasText()) WriteText(TimeUtilities::CovertToDHMS(TimeLeft()));
+    if (sky::Text* text = txtCountdown.get()) text->SetText(TimeUtilities::CovertToDHMS(TimeLeft()));
 }
 
 // The stored end stays: the countdown runs on and is found again at the next enable.
@@ -53,13 +53,8 @@ sky::TimeSpan TimeCountdown::TimeLeft() const {
     return APrefs::GetDateTime(THIS_KEY(), now) - now;
 }
 
-void TimeCountdown::WriteText(const std::string& value) {
-    m_text = value;
-    if (setText) setText(value);
-}
-
 void TimeCountdown::UpdateState() {
-    if (sky::GameObject* textObject = txtCountdown.get()) textObject->SetActive(isCounting);
+    if (sky::Text* text = txtCountdown.get()) text->gameObject()->SetActive(isCounting);
     if (isCounting) {
         onStart.Invoke();
     } else {

@@ -1,12 +1,12 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/TimeSpan.h"
+#include "engine/ui/Text.h"
 #include "game/save/TimeType.h"
 
 namespace Tovrin::Collection {
@@ -23,10 +23,8 @@ public:
     std::string key;
     TimeType type = TimeType::Second;
     float time = 0.0f;
-    // The text's object, shown exactly while counting, and how to write the remaining time into
-    // the text; either may be left empty.
-    sky::Ref<sky::GameObject> txtCountdown;
-    std::function<void(const std::string&)> setText;
+    // Where the remaining time is shown; its object is shown exactly while counting. Optional.
+    sky::Ref<sky::Text> txtCountdown;
     // Raised at every check: onStart when the countdown is found running, onEnd otherwise.
     sky::EventList<> onStart;
     sky::EventList<> onEnd;
@@ -40,8 +38,6 @@ public:
     void SetTime(float value) { time = value; }
     std::string THIS_KEY() const { return kKeyPrefix + key; }
     bool IsExist() const;
-    // The last remaining time written into the text.
-    const std::string& text() const { return m_text; }
 
     void Setting(std::string _key, TimeType _type, float _time);
     // Starts the countdown now (nothing with an empty key). The end is flushed at once, so a
@@ -59,11 +55,7 @@ private:
     // Stored end minus now; a missing end reads as now, so zero.
     sky::TimeSpan TimeLeft() const;
     bool IsTimeOver() const { return TimeLeft() <= sky::TimeSpan::Zero(); }
-    bool HasText() const { return static_cast<bool>(setText) || !txtCountdown.IsNull(); }
-    void WriteText(const std::string& value);
     void UpdateState();
-
-    std::string m_text;
 };
 
 }  // namespace Tovrin::Collection

@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefStore.h"
 #include "engine/platform/SecureClock.h"
+#include "engine/ui/Text.h"
 #include "game/save/APrefs.h"
 #include "game/save/TimeCountdown.h"
 #include "game/save/TimeSystem.h"
@@ -30,18 +31,18 @@ constexpr int64_t kJune2026Micros = 1780315200LL * 1000000LL;  // 2026-06-01 12:
 struct Screen {
     TimeCountdown* countdown = nullptr;
     sky::GameObject* text = nullptr;
+    sky::Text* label = nullptr;
     int starts = 0;
     int ends = 0;
-    std::string shown;
 
     explicit Screen(const std::string& key, TimeType type, float time) {
         sky::GameObject* owner = sky::GameObject::Create("sale");
         text = sky::GameObject::Create("txtCountdown", owner->transform());
+        label = text->AddComponent<sky::Text>();
         owner->SetActive(false);
         countdown = owner->AddComponent<TimeCountdown>();
         countdown->Setting(key, type, time);
-        countdown->txtCountdown = text;
-        countdown->setText = [this](const std::string& value) { shown = value; };
+        countdown->txtCountdown = label;
         countdown->onStart.AddListener([this] { ++starts; });
         countdown->onEnd.AddListener([this] { ++ends; });
         owner->SetActive(true);
@@ -71,14 +72,14 @@ TEST_F(TimeCountdownTest, CreateStoresTheEndAndShowsTheTimeLeft) {
     EXPECT_TRUE(screen.text->activeSelf());
 
     Step(60);
-    EXPECT_EQ(screen.shown, "01:59:59");
+    EXPECT_EQ(screen.label->text(), "01:59:59");
 }
 
 TEST_F(TimeCountdownTest, ADayAndMoreShowsDaysAndHours) {
     Screen screen("Wheel", TimeType::Second, 29 * 3600 + 30);
     screen.countdown->Create();
     Step();
-    EXPECT_EQ(screen.shown, "1d05h");
+    EXPECT_EQ(screen.label->text(), "1d05h");
 }
 
 TEST_F(TimeCountdownTest, CreateFlushesSoAKillKeepsTheCountdown) {
@@ -125,13 +126,13 @@ TEST_F(TimeCountdownTest, ACountdownEndsInTheFrameItRunsOut) {
     screen.ends = 0;
     Step(115);
     EXPECT_TRUE(screen.countdown->isCounting);
-    EXPECT_EQ(screen.shown, "00:00:00") << "under a second left";
+    EXPECT_EQ(screen.label->text(), "00:00:00") << "under a second left";
     EXPECT_EQ(screen.ends, 0);
     Step(10);
     EXPECT_EQ(screen.ends, 1);
     EXPECT_FALSE(screen.countdown->isCounting);
     EXPECT_FALSE(screen.countdown->IsExist());
-    EXPECT_EQ(screen.shown, "00:00:00");
+    EXPECT_EQ(screen.label->text(), "00:00:00");
     Step(10);
     EXPECT_EQ(screen.ends, 1) << "raised once";
 }
@@ -174,7 +175,7 @@ TEST(TimeCountdownRestartTest, ACountdownSurvivesARestartOfTheGameClock) {
         EXPECT_TRUE(screen.countdown->isCounting) << "found running after the restart";
         EXPECT_EQ(screen.starts, 1);
         second.StepFrames(1);
-        EXPECT_EQ(screen.shown, "01:59:59");
+        EXPECT_EQ(screen.label->text(), "01:59:59");
         sky::SecureClock::Get().Advance(7200.0);
         second.StepFrames(1);
         EXPECT_EQ(screen.ends, 1);
