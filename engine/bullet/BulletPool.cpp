@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "engine/bullet/BulletAim.h"
+#include "engine/bullet/Shot.h"
+#include "engine/bullet/ShotController.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -41,6 +43,16 @@ BulletPool::BulletPool() {
     if (m_engine == nullptr) return;
     m_systemId = m_engine->AddSystem(EnginePhase::Physics, [this] { Step(Time::deltaTime()); }, kStepOrder);
     m_drawPassId = Renderer::Get().AddOverlayPass(kDrawPassOrder, [this](Renderer& r) { Draw(r); });
+    // A recycled boss must not go on with the lists and streams of its last use. The hook holds
+    // nothing of the pool, so it stays harmless after the pool is gone.
+    m_engine->AddResetHook([](GameObject& obj) {
+        std::vector<ShotController*> controllers;
+        obj.GetComponentsInChildren(controllers, true);
+        for (ShotController* c : controllers) c->StopShotRoutine();
+        std::vector<Shot*> shots;
+        obj.GetComponentsInChildren(shots, true);
+        for (Shot* s : shots) s->StopEmitting();
+    });
 }
 
 BulletPool::~BulletPool() {

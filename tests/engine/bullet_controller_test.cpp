@@ -242,3 +242,22 @@ TEST_F(ShotControllerTest, PausedGameHoldsTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShotControllerTest, RecyclingTheBossEndsItsListAndStreams) {
+    Build(2, 0.5f);
+    shots[0]->params().bulletCount = 10;
+    shots[0]->params().betweenDelay = 0.1f;
+    ASSERT_TRUE(ctrl->StartShotRoutine());
+    Step(2);
+    ASSERT_TRUE(shots[0]->IsEmitting());
+    engine->ResetForReuse(*boss);
+    EXPECT_FALSE(shots[0]->IsEmitting());
+    EXPECT_FALSE(ctrl->IsShooting());
+    size_t live = BulletPool::Get().LiveCount();
+    Step(120);
+    EXPECT_EQ(BulletPool::Get().LiveCount(), live) << "the recycled boss fired on";
+}
+
+}  // namespace
