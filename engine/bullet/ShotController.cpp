@@ -77,7 +77,9 @@ bool ShotController::StartShotRoutine() {
 }
 
 void ShotController::StopShotRoutine() {
-    if (m_routine) StopRoutine(m_routine);
+    // By name, so a listener of the very first shot (still inside StartShotRoutine, before the
+    // handle is known) stops the run too.
+    StopRoutine(kRoutineName);
     m_routine = {};
     StopShots();
 }

@@ -241,10 +241,6 @@ TEST_F(ShotControllerTest, PausedGameHoldsTheList) {
     EXPECT_EQ(ctrl->shotsFired(), 2);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(ShotControllerTest, RecyclingTheBossEndsItsListAndStreams) {
     Build(2, 0.5f);
     shots[0]->params().bulletCount = 10;
@@ -258,6 +254,15 @@ TEST_F(ShotControllerTest, RecyclingTheBossEndsItsListAndStreams) {
     size_t live = BulletPool::Get().LiveCount();
     Step(120);
     EXPECT_EQ(BulletPool::Get().LiveCount(), live) << "the recycled boss fired on";
+}
+
+TEST_F(ShotControllerTest, AStopFromTheFirstShotsListenerHolds) {
+    Build(3, 0.5f);
+    ctrl->onShot().AddListener(boss, [&] { ctrl->StopShotRoutine(); });
+    ASSERT_TRUE(ctrl->StartShotRoutine());
+    EXPECT_FALSE(ctrl->IsShooting());
+    Step(120);
+    EXPECT_EQ(FiredEntries(), (std::vector<int>{0}));
 }
 
 }  // namespace

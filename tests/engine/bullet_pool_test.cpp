@@ -216,8 +216,11 @@ TEST_F(BulletPoolTest, NoHitsOnAnInactiveOrDisabledFighter) {
         pool().Spawn(Down({0, 0}, 0.1f));
         Step(3);
         EXPECT_EQ(hits, 0) << c.name;
-        if (c.destroy) EXPECT_EQ(pool().TargetCount(), 0u) << c.name << ": a gone target stays registered";
-        if (!c.destroy) GameObject::Destroy(fighter->gameObject());
+        if (c.destroy) {
+            EXPECT_EQ(pool().TargetCount(), 0u) << c.name << ": a gone target stays registered";
+        } else {
+            GameObject::Destroy(fighter->gameObject());
+        }
         Step();
     }
 }
