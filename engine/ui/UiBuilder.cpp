@@ -88,7 +88,7 @@ Toggle* UiBuilder::CreateToggle(const std::string& name, Transform* parent, cons
     if (!label.empty()) {
         Text* t = CreateText("Label", rt->transform(), label, static_cast<int>(size.y * 0.5f), {size.x - box * 1.2f, size.y},
                              {box * 0.6f, 0.0f}, TextAnchor::MiddleLeft);
-        t->SetRaycastTarget(false);
+        t->SetColor(kDark);
     }
     return toggle;
 }
