@@ -5,6 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
 #include "tests/support/EngineFixture.h"
 
@@ -23,6 +25,19 @@ TEST_F(GameScenesTest, BootLoadsTheBeginSceneWithItsRoot) {
     Step();
     EXPECT_EQ(engine->scenes().ActiveSceneName(), "BeginScene");
     EXPECT_EQ(OnlyRootName(engine->scenes()), "BeginScene");
+    EXPECT_NE(sky::Camera::main(), nullptr);
+}
+
+TEST_F(GameScenesTest, TheBeginSceneStartsTheSavesOnceAndTheyOutliveItsReload) {
+    BootGame();
+    Step();
+    Game::Save::PlayerSave* player = Game::Save::PlayerSave::Instance();
+    ASSERT_NE(player, nullptr);
+    sky::Ref<sky::GameObject> saves(player->gameObject());
+    engine->scenes().LoadScene("BeginScene");
+    Step(2);
+    EXPECT_TRUE(saves) << "the kept saves object survives the reload";
+    EXPECT_EQ(Game::Save::PlayerSave::Instance(), player) << "no second saves object";
 }
 
 struct SceneCase {
