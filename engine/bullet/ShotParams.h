@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/Json.h"
+
 namespace sky {
 
 // Every number a shot is tuned by. Angles are degrees with 0 = up (+y), counter-clockwise
@@ -40,5 +42,11 @@ struct ShotParams {
     float waveSpeed = 180.0f;       // degrees of wave phase per second
     float waveRange = 30.0f;        // swing either side, degrees
 };
+
+// Shots can be authored as JSON records; keys left out keep the defaults above.
+SKY_RECORD(ShotParams, bulletCount, speed, accelerationSpeed, accelerationTurn, useAutoRelease, autoReleaseTime,
+           wayCount, angleStep, centerAngle, angleRange, startAngle, shiftAngle, betweenDelay, lineDelay,
+           randomSpeedMin, randomSpeedMax, randomDelayMin, randomDelayMax, spiralWayCount, holeCenterAngle, holeSize,
+           homingTurnSpeed, waveSpeed, waveRange)
 
 }  // namespace sky

@@ -265,4 +265,47 @@ TEST_F(ShotControllerTest, AStopFromTheFirstShotsListenerHolds) {
     EXPECT_EQ(FiredEntries(), (std::vector<int>{0}));
 }
 
+// Every bullet's position and heading after three seconds of a boss firing random patterns.
+std::vector<float> RunRandomFight(uint64_t seed) {
+    sky::EngineConfig cfg;
+    cfg.headless = true;
+    cfg.seed = seed;
+    sky::Engine run(cfg);
+    GameObject* fighter = GameObject::Create("Fighter");
+    fighter->transform()->SetPosition({0.5f, -3, 0});
+    GameObject* boss = GameObject::Create("Boss");
+    auto* ctrl = boss->AddComponent<ShotController>();
+    ctrl->SetRandomOrder(true);
+    const BulletPattern kinds[] = {BulletPattern::RandomLockOn, BulletPattern::RandomMultiSpiral, BulletPattern::Homing};
+    for (BulletPattern kind : kinds) {
+        GameObject* child = GameObject::Create("Shot", boss->transform());
+        auto* shot = child->AddComponent<Shot>();
+        shot->SetPattern(kind);
+        shot->SetTarget(fighter->transform());
+        shot->params().bulletCount = 12;
+        shot->params().betweenDelay = 0.03f;
+        shot->params().randomDelayMax = 0.05f;
+        ctrl->AddEntry(shot, 0.4f);
+    }
+    ctrl->StartShotRoutine();
+    run.StepFrames(180);
+    std::vector<float> state;
+    BulletPool::Get().ForEachLive([&](const sky::Bullet& b, sky::BulletHandle) {
+        state.push_back(b.position.x);
+        state.push_back(b.position.y);
+        state.push_back(b.heading);
+    });
+    return state;
+}
+
+TEST_F(ShotControllerTest, SameSeedGivesTheSameBullets) {
+    engine.reset();  // each run below brings its own engine
+    std::vector<float> a = RunRandomFight(99);
+    std::vector<float> b = RunRandomFight(99);
+    std::vector<float> c = RunRandomFight(100);
+    ASSERT_FALSE(a.empty());
+    EXPECT_EQ(a, b) << "two runs with one seed differ: something outside the gameplay stream steers the bullets";
+    EXPECT_NE(a, c) << "the seed does not reach the random patterns";
+}
+
 }  // namespace

@@ -362,4 +362,17 @@ TEST_F(BulletPatternTest, MistunedOrInactiveShotsFireNothing) {
     EXPECT_EQ(BulletPool::Get().LiveCount(), 0u);
 }
 
+TEST_F(BulletPatternTest, AuthoredParamsReadFromJsonKeepTheirDefaults) {
+    ShotParams p;
+    ASSERT_TRUE(sky::Json::Read(R"({"bulletCount": 30, "wayCount": 4, "centerAngle": 180, "lineDelay": 0.1})", p));
+    EXPECT_EQ(p.bulletCount, 30);
+    EXPECT_EQ(p.wayCount, 4);
+    EXPECT_FLOAT_EQ(p.centerAngle, 180.0f) << "a whole-degree angle arrives as the same float";
+    EXPECT_FLOAT_EQ(p.lineDelay, 0.1f);
+    EXPECT_FLOAT_EQ(p.speed, ShotParams{}.speed) << "a key left out keeps its default";
+    ShotParams back;
+    ASSERT_TRUE(sky::Json::Read(sky::Json::Write(p), back));
+    EXPECT_EQ(sky::Json::Write(back), sky::Json::Write(p));
+}
+
 }  // namespace
