@@ -13,10 +13,7 @@ inline constexpr float kStraightDown = 180.0f;
 // origin gives a clean sideways heading; a target on the origin itself gives straight down.
 float AimAngle(Vec2 from, Vec2 to);
 
-// Unit direction of a heading.
-inline Vec2 Direction(float degrees) { return Vec2::FromUpAngle(degrees); }
-
-// Heading of a direction (the inverse of Direction); straight down for a zero vector.
+// Heading of a direction (the inverse of Vec2::FromUpAngle); straight down for a zero vector.
 float HeadingOf(Vec2 direction);
 
 }  // namespace BulletAim

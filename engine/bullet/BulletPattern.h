@@ -22,7 +22,7 @@ enum class BulletPattern {
     WavingNWayLockOn,   // the same, swinging about the aim at the target
 };
 
-// "NWay", "HomingShot"-style display names for logs and debug panels.
+// The kind's name ("NWay", "Homing") for logs and debug panels.
 const char* BulletPatternName(BulletPattern pattern);
 
 }  // namespace sky

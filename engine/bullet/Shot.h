@@ -45,7 +45,6 @@ public:
     // Ends every emission still going; bullets already flying stay.
     void StopEmitting();
     bool IsEmitting() const { return !m_emissions.empty(); }
-    int emissionCount() const { return static_cast<int>(m_emissions.size()); }
 
     // Spirals carry on across shots from where the last one stopped; this starts the next one at
     // `startAngle` again (as does a change of `startAngle`).

@@ -110,9 +110,13 @@ TEST_F(BulletPoolTest, HandlesGoStaleOnReleaseAndSlotsAreReused) {
     EXPECT_FALSE(pool().IsLive(a)) << "an old handle must not reach the bullet now in its slot";
     EXPECT_TRUE(pool().IsLive(b));
     EXPECT_FALSE(pool().Release(BulletHandle{999999, 1})) << "an out-of-range handle is refused";
+    EXPECT_EQ(pool().spawnedTotal(), 2u);
+    EXPECT_EQ(pool().releasedTotal(), 1u) << "a refused release was counted";
 }
 
 TEST_F(BulletPoolTest, NoGrowthAfterWarmUp) {
+    pool().Reserve(3000);
+    EXPECT_GE(pool().Capacity(), 3000u) << "a level can size the pool up front";
     GameObject* go = GameObject::Create("Shot");
     Shot* shot = go->AddComponent<Shot>();
     shot->SetPattern(BulletPattern::Circle);
