@@ -74,6 +74,22 @@ void Visit(GameObject* go, Canvas* canvas, const UiDrawContext& ctx, State s, bo
     for (const auto& child : go->ChildObjects()) Visit(child.get(), canvas, ctx, s, false, out);
 }
 
+bool OutsideClip(const Graphic& g, const UiDrawContext& ctx, Rect clip) {
+    Vec2 c[4];
+    g.ScreenCorners(ctx, c);
+    float x0 = c[0].x;
+    float x1 = c[0].x;
+    float y0 = c[0].y;
+    float y1 = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        x0 = std::min(x0, c[i].x);
+        x1 = std::max(x1, c[i].x);
+        y0 = std::min(y0, c[i].y);
+        y1 = std::max(y1, c[i].y);
+    }
+    return x1 < clip.x || x0 > clip.XMax() || y1 < clip.y || y0 > clip.YMax();
+}
+
 }  // namespace
 
 UiSystem::UiSystem() {
@@ -217,6 +233,7 @@ void UiSystem::Draw(Renderer& renderer) {
             if (clipOn) renderer.PushClipRect(clipNow);
         }
         if (item.clipped && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
+        if (item.clipped && OutsideClip(*item.graphic, ctx, item.clip)) continue;  // a list row scrolled away
         ctx.alpha = item.alpha;
         ctx.clipped = item.clipped;
         ctx.clip = item.clip;
