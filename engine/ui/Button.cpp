@@ -7,7 +7,7 @@ namespace sky {
 
 int Button::BindMethod(Behaviour* target, std::string method) {
     if (target == nullptr) {
-        Log::Warning("Button: cannot bind a method of a missing behaviour", this);
+        Log::Warning("Button: cannot bind a method of a missing behaviour", gameObject());
         return 0;
     }
     Ref<Behaviour> ref(target);

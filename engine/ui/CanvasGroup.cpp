@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasGroup.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
@@ -7,7 +8,7 @@ namespace sky {
 
 void CanvasGroup::SetAlpha(float a) {
     if (!Mathf::IsFinite(a)) {
-        Log::Warning("CanvasGroup: non-finite alpha ignored", this);
+        Log::Warning("CanvasGroup: non-finite alpha ignored", gameObject());
         return;
     }
     m_alpha = Mathf::Clamp01(a);

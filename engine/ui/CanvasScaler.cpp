@@ -2,13 +2,14 @@
 
 #include <cmath>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
 namespace sky {
 
 void CanvasScaler::SetReferenceResolution(Vec2 r) {
     if (!r.IsFinite() || r.x <= 0.0f || r.y <= 0.0f) {
-        Log::Warning("CanvasScaler: reference resolution must be positive; kept the old one", this);
+        Log::Warning("CanvasScaler: reference resolution must be positive; kept the old one", gameObject());
         return;
     }
     m_reference = r;

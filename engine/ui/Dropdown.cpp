@@ -46,7 +46,7 @@ void Dropdown::ClearOptions() {
 
 bool Dropdown::SetOptionColor(int index, Color color) {
     if (index < 0 || index >= static_cast<int>(m_options.size())) {
-        Log::Warning(Log::Format("Dropdown: no option %d of %zu", index, m_options.size()), this);
+        Log::Warning(Log::Format("Dropdown: no option %d of %zu", index, m_options.size()), gameObject());
         return false;
     }
     m_options[static_cast<size_t>(index)].hasColor = true;
@@ -57,7 +57,7 @@ bool Dropdown::SetOptionColor(int index, Color color) {
 
 void Dropdown::Set(int index, bool notify) {
     if (index < 0 || index >= static_cast<int>(m_options.size())) {
-        Log::Warning(Log::Format("Dropdown: no option %d of %zu; value kept", index, m_options.size()), this);
+        Log::Warning(Log::Format("Dropdown: no option %d of %zu; value kept", index, m_options.size()), gameObject());
         return;
     }
     if (index == m_value) return;

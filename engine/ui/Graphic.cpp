@@ -19,7 +19,7 @@ void Graphic::Awake() {
 
 void Graphic::SetColor(Color c) {
     if (!FiniteColor(c)) {
-        Log::Warning("Graphic: non-finite colour ignored", this);
+        Log::Warning("Graphic: non-finite colour ignored", gameObject());
         return;
     }
     m_color = c;

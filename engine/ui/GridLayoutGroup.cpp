@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/ui/RectTransform.h"
 
@@ -9,7 +10,7 @@ namespace sky {
 
 void GridLayoutGroup::SetCellSize(Vec2 c) {
     if (!c.IsFinite() || c.x < 0.0f || c.y < 0.0f) {
-        Log::Warning("GridLayoutGroup: cell size must be finite and not negative", this);
+        Log::Warning("GridLayoutGroup: cell size must be finite and not negative", gameObject());
         return;
     }
     m_cell = c;

@@ -94,7 +94,7 @@ void HorizontalScrollSnap::SetTarget(int page) {
 
 void HorizontalScrollSnap::GoToScreen(int page) {
     if (page < 0 || page >= PageCount()) {
-        Log::Warning(Log::Format("HorizontalScrollSnap: no page %d of %d", page, PageCount()), this);
+        Log::Warning(Log::Format("HorizontalScrollSnap: no page %d of %d", page, PageCount()), gameObject());
         page = ClampPage(page);
     }
     if (ScrollRect* s = scroll()) s->StopMovement();

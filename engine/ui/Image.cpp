@@ -30,7 +30,7 @@ Vec2 UvAt(Rect uv, Rect local, Vec2 p) {
 
 void Image::SetFillAmount(float amount) {
     if (!Mathf::IsFinite(amount)) {
-        Log::Warning("Image: non-finite fill amount ignored", this);
+        Log::Warning("Image: non-finite fill amount ignored", gameObject());
         return;
     }
     m_fillAmount = std::clamp(amount, 0.0f, 1.0f);
@@ -40,7 +40,7 @@ void Image::SetBorder(float left, float bottom, float right, float top) {
     float b[4] = {left, bottom, right, top};
     for (float v : b) {
         if (!Mathf::IsFinite(v) || v < 0.0f) {
-            Log::Warning("Image: borders must be finite and not negative", this);
+            Log::Warning("Image: borders must be finite and not negative", gameObject());
             return;
         }
     }

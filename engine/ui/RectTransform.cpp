@@ -143,7 +143,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     if (!Mathf::IsFinite(size)) {
-        Log::Warning(Log::Format("RectTransform: non-finite size ignored on '%s'", Name().c_str()), this);
+        Log::Warning(Log::Format("RectTransform: non-finite size ignored on '%s'", Name().c_str()), gameObject());
         return;
     }
     RectTransform* p = parentRect();

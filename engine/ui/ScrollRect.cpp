@@ -133,7 +133,7 @@ void ScrollRect::SetNormalizedPosition(float value, int axis) {
     RectTransform* c = m_content.get();
     if (c == nullptr) return;
     if (!Mathf::IsFinite(value)) {
-        Log::Warning("ScrollRect: non-finite normalised position ignored", this);
+        Log::Warning("ScrollRect: non-finite normalised position ignored", gameObject());
         return;
     }
     Bounds view = ViewBounds();

@@ -67,7 +67,7 @@ void Selectable::SetColors(Color normal, Color pressed, Color disabled) {
 
 void Selectable::SetPressedScale(float s) {
     if (!Mathf::IsFinite(s) || s <= 0.0f) {
-        Log::Warning("Selectable: pressed scale must be positive", this);
+        Log::Warning("Selectable: pressed scale must be positive", gameObject());
         return;
     }
     m_pressedScale = s;

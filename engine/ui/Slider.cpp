@@ -26,7 +26,7 @@ float Slider::Clean(float v) const {
 
 void Slider::Set(float v, bool notify) {
     if (!Mathf::IsFinite(v)) {
-        Log::Warning("Slider: non-finite value ignored", this);
+        Log::Warning("Slider: non-finite value ignored", gameObject());
         return;
     }
     float c = Clean(v);
@@ -49,7 +49,7 @@ float Slider::normalizedValue() const {
 
 void Slider::SetNormalizedValue(float v) {
     if (!Mathf::IsFinite(v)) {
-        Log::Warning("Slider: non-finite value ignored", this);
+        Log::Warning("Slider: non-finite value ignored", gameObject());
         return;
     }
     SetValue(Mathf::LerpUnclamped(m_min, m_max, Mathf::Clamp01(v)));
@@ -57,7 +57,7 @@ void Slider::SetNormalizedValue(float v) {
 
 void Slider::SetRange(float min, float max) {
     if (!Mathf::IsFinite(min) || !Mathf::IsFinite(max)) {
-        Log::Warning("Slider: non-finite range ignored", this);
+        Log::Warning("Slider: non-finite range ignored", gameObject());
         return;
     }
     m_min = min;

@@ -59,7 +59,7 @@ void Text::SetSupportRichText(bool v) { m_richText = v; }
 
 void Text::SetLineSpacing(float s) {
     if (!Mathf::IsFinite(s)) {
-        Log::Warning("Text: non-finite line spacing ignored", this);
+        Log::Warning("Text: non-finite line spacing ignored", gameObject());
         return;
     }
     m_lineSpacing = s;
@@ -238,8 +238,17 @@ int Text::lineCount() {
 }
 
 float Text::preferredWidth() {
+    // Layout asks every step; the unwrapped width depends only on the text and its style.
+    Key key = CurrentKey();
+    key.width = 0.0f;
+    key.height = 0.0f;
+    key.wrap = false;
+    if (m_preferredKnown && key == m_preferredKey) return m_preferredWidth;
     float w = 0.0f;
     for (const Line& l : Layout(m_fontSize, 0.0f, false)) w = std::max(w, l.width);
+    m_preferredKey = key;
+    m_preferredKnown = true;
+    m_preferredWidth = w;
     return w;
 }
 

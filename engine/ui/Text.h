@@ -105,6 +105,9 @@ private:
     std::vector<Line> m_lines;
     int m_usedSize = 40;
     int m_rasterCount = 0;
+    Key m_preferredKey;
+    bool m_preferredKnown = false;
+    float m_preferredWidth = 0.0f;
 };
 
 }  // namespace sky

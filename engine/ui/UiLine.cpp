@@ -8,7 +8,7 @@ namespace sky {
 void UiLine::SetPoints(std::vector<Vec2> points) {
     for (Vec2 p : points) {
         if (!p.IsFinite()) {
-            Log::Warning("UiLine: non-finite point; line kept as it was", this);
+            Log::Warning("UiLine: non-finite point; line kept as it was", gameObject());
             return;
         }
     }
@@ -17,7 +17,7 @@ void UiLine::SetPoints(std::vector<Vec2> points) {
 
 void UiLine::SetThickness(float t) {
     if (!Mathf::IsFinite(t) || t < 0.0f) {
-        Log::Warning("UiLine: thickness must be finite and not negative", this);
+        Log::Warning("UiLine: thickness must be finite and not negative", gameObject());
         return;
     }
     m_thickness = t;

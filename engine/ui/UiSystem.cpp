@@ -5,6 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/ui/Canvas.h"
@@ -67,7 +68,10 @@ void Visit(GameObject* go, Canvas* canvas, const UiDrawContext& ctx, State s, bo
     }
     for (const auto& comp : go->Components()) {
         if (auto* g = dynamic_cast<Graphic*>(comp.get()); g != nullptr && g->isActiveAndEnabled()) {
-            out.push_back({g, canvas, s.alpha, s.blocks, s.clipped, s.clip});
+            out.push_back({g, nullptr, canvas, s.alpha, s.blocks, s.clipped, s.clip});
+        } else if (auto* d = dynamic_cast<Drawable*>(comp.get()); d != nullptr && d->isActiveAndEnabled()) {
+            d->SetDrawnByOwner(true);
+            out.push_back({nullptr, d, canvas, s.alpha, false, s.clipped, s.clip});
         }
     }
     if (mask != nullptr) ApplyMask(mask, ctx, s);
@@ -179,7 +183,7 @@ std::vector<Graphic*> UiSystem::RaycastAll(Vec2 p) const {
     ViewTransform view;
     UiDrawContext ctx;
     for (auto it = m_scratch.rbegin(); it != m_scratch.rend(); ++it) {
-        if (!it->graphic->raycastTarget() || !it->blocksRaycasts) continue;
+        if (it->graphic == nullptr || !it->graphic->raycastTarget() || !it->blocksRaycasts) continue;
         if (it->canvas != viewCanvas) {
             viewCanvas = it->canvas;
             ctx.view = ViewFor(viewCanvas, view) ? &view : nullptr;
@@ -233,6 +237,13 @@ void UiSystem::Draw(Renderer& renderer) {
             if (clipOn) renderer.PushClipRect(clipNow);
         }
         if (item.clipped && (item.clip.width <= 0.0f || item.clip.height <= 0.0f)) continue;
+        if (item.drawable != nullptr) {
+            // Overlay canvases: world space is screen pixels.
+            static const ViewTransform kIdentity{{0.0f, 0.0f}, 1.0f, 0.0f, 1.0f, {0.0f, 0.0f}, 0.0f};
+            item.drawable->DrawWith(renderer, ctx.view != nullptr ? *ctx.view : kIdentity);
+            ++m_lastDrawn;
+            continue;
+        }
         if (item.clipped && OutsideClip(*item.graphic, ctx, item.clip)) continue;  // a list row scrolled away
         ctx.alpha = item.alpha;
         ctx.clipped = item.clipped;

@@ -10,6 +10,7 @@
 namespace sky {
 
 class Canvas;
+class Drawable;
 class Graphic;
 class Renderer;
 
@@ -20,8 +21,11 @@ class Renderer;
 class UiSystem : public EngineService {
 public:
     // One element in drawing order, with what the hierarchy above it contributes.
+    // A drawable of the world (particles, a skeleton) under a canvas is drawn here, in canvas order,
+    // instead of by the world pass; it takes no pointers.
     struct Item {
         Graphic* graphic = nullptr;
+        Drawable* drawable = nullptr;
         Canvas* canvas = nullptr;
         float alpha = 1.0f;
         bool blocksRaycasts = true;

@@ -12,6 +12,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -187,6 +188,26 @@ TEST_F(UiDialogScreenshotTest, SampleDialogDrawsItsPartsWhereTheyBelong) {
     EXPECT_GT(png.Count(140, 960 + 560 - 50, 940, 960 + 560 + 50, 0, 0, 0, 30), 200) << "title outline";
     EXPECT_GT(png.Count(140, 960 + 450 - 35, 940, 960 + 450 + 35, 255, 255, 0, 60), 50) << "yellow 500";
     EXPECT_GT(png.Count(140, 960 + 450 - 35, 940, 960 + 450 + 35, 0, 128, 0, 40), 50) << "green +20%";
+}
+
+TEST_F(UiDialogScreenshotTest, AWorldDrawableUnderACanvasDrawsInTheCanvasOrder) {
+    sky::Canvas* canvas = sky::UiBuilder::CreateCanvas("Canvas");
+    sky::Image* back = sky::UiBuilder::CreateImage("Back", canvas->transform(), Color::Red(), {0.0f, 0.0f});
+    back->rectTransform()->StretchToParent();
+    // A burst of the world drawn on a popup: overlay canvas space is screen pixels, so 100 x 1 unit.
+    sky::GameObject* burst = sky::GameObject::Create("Burst", canvas->transform());
+    burst->transform()->SetLocalScale({100.0f, 100.0f, 1.0f});
+    std::vector<uint8_t> white(4 * 4 * 4, 255);
+    auto* sr = burst->AddComponent<sky::SpriteRenderer>();
+    sr->SetSprite(sky::Sprite::Create(sky::Texture::FromPixels(4, 4, white.data(), "white"), {0.0f, 0.0f, 4.0f, 4.0f},
+                                      {0.5f, 0.5f}, 4.0f));
+    Step();
+    std::string path = (dir / "burst.png").string();
+    ASSERT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
+    Png png(path);
+    ASSERT_TRUE(png.ok());
+    EXPECT_TRUE(Near(png.At(540, 960), 255, 255, 255)) << "the burst over the red popup";
+    EXPECT_TRUE(Near(png.At(540 + 80, 960), 255, 0, 0)) << "the popup around it";
 }
 
 }  // namespace
