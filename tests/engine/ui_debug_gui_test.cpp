@@ -139,4 +139,24 @@ TEST_F(UiDebugGuiWindowTest, AllowedWithAWindowTheDeveloperPanelDraws) {
     EXPECT_FALSE(gui.active());
 }
 
+TEST_F(UiDebugGuiWindowTest, WhileThePanelHasTheMouseTheGameSeesNone) {
+    sky::DebugGui& gui = sky::DebugGui::Get();
+    gui.Attach(window);
+    gui.SetAllowed(true);
+    engine->StepFrames(2);
+    ASSERT_TRUE(gui.active());
+    // Over the developer window (it opens near the top-left corner).
+    sky::Input::InjectMouseMove({200.0f, 1920.0f - 400.0f});
+    engine->StepFrames(3);
+    EXPECT_TRUE(sky::Input::pointerCaptured());
+    sky::Input::InjectMouseButton(sky::MouseButton::Left, true, {200.0f, 1920.0f - 400.0f});
+    engine->StepFrames(1);
+    EXPECT_FALSE(sky::Input::GetMouseButton(sky::MouseButton::Left));
+    sky::Input::InjectMouseButton(sky::MouseButton::Left, false, {200.0f, 1920.0f - 400.0f});
+    // Away from it the game has the mouse back.
+    sky::Input::InjectMouseMove({900.0f, 100.0f});
+    engine->StepFrames(3);
+    EXPECT_FALSE(sky::Input::pointerCaptured());
+}
+
 }  // namespace
