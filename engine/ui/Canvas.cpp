@@ -25,6 +25,10 @@ void Canvas::OnDisable() {
     if (UiSystem* ui = UiSystem::Find()) ui->Unregister(this);
 }
 
+void Canvas::OnDestroy() {
+    if (UiSystem* ui = UiSystem::Find()) ui->Unregister(this);
+}
+
 void Canvas::SetRenderMode(RenderMode mode) {
     m_renderMode = mode;
     if (mode == RenderMode::WorldSpace) m_scaleFactor = 1.0f;

@@ -47,6 +47,7 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
 private:
     RenderMode m_renderMode = RenderMode::ScreenSpaceOverlay;

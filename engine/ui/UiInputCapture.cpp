@@ -19,6 +19,10 @@ Claims& Get() { return Engine::Get().GetService<Claims>(); }
 void UiInputCapture::Set(Owner owner, bool pointer, bool keyboard) {
     auto i = static_cast<size_t>(owner);
     if (i >= static_cast<size_t>(Owner::Count)) return;
+    // Letting go needs no bookkeeping when nobody ever claimed anything (and must create no
+    // service while the engine shuts down).
+    Engine* e = Engine::Current();
+    if (e == nullptr || (!pointer && !keyboard && e->FindService<Claims>() == nullptr)) return;
     Claims& c = Get();
     c.pointer[i] = pointer;
     c.keyboard[i] = keyboard;
@@ -39,7 +43,13 @@ bool UiInputCapture::keyboard() {
     return false;
 }
 
-void UiInputCapture::Apply() { Input::SetCaptured(pointer(), keyboard()); }
+void UiInputCapture::Apply() {
+    bool p = pointer();
+    bool k = keyboard();
+    Engine* e = Engine::Current();
+    if (e == nullptr || (!p && !k && e->FindService<Input>() == nullptr)) return;
+    Input::SetCaptured(p, k);
+}
 
 void UiInputCapture::Reset() {
     Claims& c = Get();

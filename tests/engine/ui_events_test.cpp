@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
@@ -256,6 +257,30 @@ TEST_F(UiEventsTest, AListenerThatDestroysTheButtonIsSafe) {
     Step();
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(sky::UiSystem::Get().Raycast(kCentre), nullptr);
+}
+
+TEST_F(UiEventsTest, AWorldSpaceCanvasIsHitThroughTheCamera) {
+    sky::Camera::CreateMain(9.6f);  // 100 pixels per unit on a 1920-pixel-tall screen
+    sky::GameObject* go = sky::GameObject::Create("Sign");
+    go->AddComponent<sky::RectTransform>();
+    auto* world = go->AddComponent<sky::Canvas>();
+    world->SetRenderMode(sky::RenderMode::WorldSpace);
+    go->GetComponent<sky::RectTransform>()->SetSizeDelta({400.0f, 400.0f});
+    go->transform()->SetPosition({2.0f, 1.0f, 0.0f});
+    go->transform()->SetLocalScale({0.01f, 0.01f, 1.0f});  // 100 canvas units per world unit
+    sky::Image* img = sky::UiBuilder::CreateImage("Plate", go->transform(), sky::Color::White(), {200.0f, 200.0f});
+    sky::UiSystem& ui = sky::UiSystem::Get();
+    EXPECT_EQ(ui.Raycast({540.0f + 200.0f, 960.0f + 100.0f}), img);
+    EXPECT_EQ(ui.Raycast({540.0f + 200.0f + 95.0f, 960.0f + 100.0f}), img);
+    EXPECT_EQ(ui.Raycast({540.0f + 200.0f + 105.0f, 960.0f + 100.0f}), nullptr);
+    sky::Vec2 local;
+    ASSERT_TRUE(sky::RectTransform::ScreenPointToLocalPointInRectangle(img->rectTransform(), {740.0f + 50.0f, 1060.0f},
+                                                                       sky::Camera::main(), local));
+    EXPECT_NEAR(local.x, 50.0f, 1e-2f);
+    // An overlay canvas stays above it.
+    sky::Canvas* hud = sky::UiBuilder::CreateCanvas("Hud", -100);
+    sky::Image* cover = sky::UiBuilder::CreateImage("Cover", hud->transform(), sky::Color::White(), {1080.0f, 1920.0f});
+    EXPECT_EQ(ui.Raycast({740.0f, 1060.0f}), cover);
 }
 
 }  // namespace
