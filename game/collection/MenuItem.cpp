@@ -1,0 +1,52 @@
+#include "game/collection/MenuItem.h"
+
+#include <cmath>
+#include <utility>
+
+namespace Tovrin::Collection {
+
+bool MenuItem::IsShowBanner() {
+    sky::Engine* engine = sky::Engine::Current();
+    if (engine == nullptr) return false;
+    BannerState* state = engine->FindService<BannerState>();
+    return state != nullptr && state->isShowBanner && state->isShowBanner();
+}
+
+void MenuItem::SetBannerQuery(std::function<bool()> query) {
+    sky::Engine::Get().GetService<BannerState>().isShowBanner = std::move(query);
+}
+
+bool MenuItem::Waiting(float dt) {
+    if (delay > 0.0f) {
+        delay -= dt;
+        return true;
+    }
+    return false;
+}
+
+float MenuItem::SpeedOver(float distance, float time) {
+    if (!(time > 0.0f) || !(distance > 0.0f)) return sky::Mathf::kInfinity;
+    float speed = distance / time;
+    return std::isfinite(speed) ? speed : sky::Mathf::kInfinity;
+}
+
+float MenuItem::StepFor(float dt) const {
+    if (std::isinf(velocity)) return velocity;
+    float step = velocity * dt;
+    return std::isfinite(step) ? step : 0.0f;
+}
+
+float MenuItem::StepToward(float current, float target, float step) {
+    float distance = std::fabs(target - current);
+    if (distance == 0.0f || (step >= 0.0f && distance <= step)) return target;
+    return current + (target > current ? step : -step);
+}
+
+sky::Vec2 MenuItem::StepToward(sky::Vec2 current, sky::Vec2 target, float step) {
+    sky::Vec2 toTarget = target - current;
+    float distance = toTarget.Length();
+    if (distance == 0.0f || (step >= 0.0f && distance <= step)) return target;
+    return current + toTarget / distance * step;
+}
+
+}  // namespace Tovrin::Collection

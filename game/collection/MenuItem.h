@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/core/Behaviour.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Math.h"
+
+namespace Tovrin::Collection {
+
+// One animated part of a popup (an active state, an alpha, an anchored position or a scale). Each
+// part knows a shown and a hidden target and, once its own wait is over, moves toward the target
+// of the current direction at a constant speed. The owning MenuAnimation steps it once per frame.
+class MenuItem : public sky::Behaviour {
+public:
+    // Whether the bottom banner ad is up (moving parts sit above it while it is). The ad front
+    // installs the question for the running engine; until then there is no banner.
+    class BannerState : public sky::EngineService {
+    public:
+        std::function<bool()> isShowBanner;
+    };
+    static bool IsShowBanner();
+    static void SetBannerQuery(std::function<bool()> query);
+
+    bool IsShow() const { return isShow; }
+
+    virtual bool IsCompleted() const = 0;
+    // Snaps to the direction's target at once, without animation.
+    virtual void SetState(bool isShow) = 0;
+    // Prepares a move in the direction: its wait and its speed.
+    virtual void Init(bool isShow) = 0;
+    // One frame of the move.
+    virtual void Run(float dt) = 0;
+
+protected:
+    MenuItem() { m_receivesUpdates = false; }
+
+    // Counts the wait down; true while the part is still waiting.
+    bool Waiting(float dt);
+    // Units per second to cover `distance` in `time`. No time (or no distance between the
+    // targets) is an instant change, kept as an infinite speed.
+    static float SpeedOver(float distance, float time);
+    // How far the part may move this frame. An infinite speed stays infinite even when the frame
+    // time is 0 (a paused game), so an instant part still snaps and never computes inf x 0.
+    float StepFor(float dt) const;
+    static float StepToward(float current, float target, float step);
+    static sky::Vec2 StepToward(sky::Vec2 current, sky::Vec2 target, float step);
+    static bool Reached(sky::Vec2 value, sky::Vec2 target) { return (value - target).SqrLength() < kReachedSqr; }
+
+    static constexpr float kReachedSqr = 1e-10f;
+
+    float delay = 0.0f;
+    float velocity = 0.0f;
+    bool isShow = false;
+};
+
+}  // namespace Tovrin::Collection
