@@ -199,6 +199,44 @@ TEST_F(UiWidgetsTest, AnElasticListSpringsBackAfterBeingFlungPastItsEnd) {
     EXPECT_EQ(list->velocity().y, 0.0f);
 }
 
+TEST_F(UiWidgetsTest, AFlungListCoastsAfterTheFingerLiftsAndSlowsDown) {
+    sky::ScrollRect* list = sky::UiBuilder::CreateScrollView("List", canvas->transform(), {600.0f, 800.0f}, {}, true);
+    list->content()->SetSizeDelta({0.0f, 6000.0f});
+    Input::InjectTouch(0, {540.0f, 900.0f}, Input::TouchAction::Down);
+    Step();
+    for (int i = 1; i <= 6; ++i) {
+        Input::InjectTouch(0, {540.0f, 900.0f + 40.0f * static_cast<float>(i)}, Input::TouchAction::Move);
+        Step();
+    }
+    Input::InjectTouch(0, {540.0f, 1140.0f}, Input::TouchAction::Up);
+    Step();
+    float atRelease = list->content()->anchoredPosition().y;
+    float speed = list->velocity().y;
+    EXPECT_GT(speed, 500.0f);
+    Step(30);
+    EXPECT_GT(list->content()->anchoredPosition().y, atRelease + 50.0f);
+    EXPECT_LT(list->velocity().y, speed);
+    list->SetInertia(false);
+    Step();
+    float stopped = list->content()->anchoredPosition().y;
+    Step(10);
+    EXPECT_EQ(list->content()->anchoredPosition().y, stopped);
+}
+
+TEST_F(UiWidgetsTest, AScrollBarShowsAndSetsTheListPosition) {
+    sky::ScrollRect* list = sky::UiBuilder::CreateScrollView("List", canvas->transform(), {600.0f, 800.0f}, {}, true);
+    list->content()->SetSizeDelta({0.0f, 1800.0f});
+    sky::Slider* bar = sky::UiBuilder::CreateSlider("Bar", canvas->transform(), {40.0f, 800.0f}, {320.0f, 0.0f});
+    bar->SetDirection(sky::Slider::Direction::BottomToTop);
+    list->SetVerticalScrollbar(bar);
+    Step();
+    EXPECT_NEAR(bar->value(), 1.0f, 1e-4f);
+    bar->SetValue(0.0f);
+    EXPECT_NEAR(list->verticalNormalizedPosition(), 0.0f, 1e-4f);
+    Step();
+    EXPECT_NEAR(bar->value(), 0.0f, 1e-4f);
+}
+
 class ScrollSnapTest : public UiWidgetsTest {
 protected:
     void SetUp() override {
