@@ -156,6 +156,7 @@ TEST_F(UiGraphicsTest, AButtonBoundToAMethodByNameCallsIt) {
     sky::GameObject::Destroy(shop->gameObject());
     Step();
     b->Press();
+    EXPECT_EQ(b->onClick().Count(), 0u);
 }
 
 TEST_F(UiGraphicsTest, AnItemScrolledOutOfTheViewCannotBePressed) {

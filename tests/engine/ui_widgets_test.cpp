@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/loc/LocalizeTarget.h"
 #include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -439,6 +440,7 @@ TEST_F(UiWidgetsTest, UiTweensMoveAnchorsFillAndFade) {
     sky::UiTweens::FillAmount(img, 0.0f, 1.0f);
     sky::GameObject::Destroy(img->gameObject());
     Step(70);
+    EXPECT_EQ(sky::Tweens::ActiveCount(), 0);
 }
 
 TEST_F(UiWidgetsTest, DropdownOpensPicksAnEntryAndCloses) {
