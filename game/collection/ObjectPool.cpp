@@ -120,9 +120,10 @@ void ObjectPool::CreatePoolHere(sky::Template* objectTemplate, int count) {
     const bool wasActive = objectTemplate->activeSelf();
     objectTemplate->SetActive(false);
     while (static_cast<int>(idle.size()) < count) {
-        sky::GameObject* obj = sky::Instantiate(*objectTemplate, transform(), true);
+        sky::GameObject* obj = sky::Instantiate(*objectTemplate, NextShelf(), true);
         Mark(*obj, UseState::Idle, objectTemplate);
         idle.PushBack(obj);
+        ++m_idleTotal;
     }
     objectTemplate->SetActive(wasActive);
 }
@@ -159,6 +160,7 @@ sky::GameObject* ObjectPool::SpawnHere(sky::Template* objectTemplate, sky::Trans
 sky::GameObject* ObjectPool::TakeIdle(IdleList& idle) {
     while (!idle.empty()) {
         sky::GameObject* obj = idle.PopFront().get();
+        --m_idleTotal;
         // Idle copies destroyed by other code meanwhile are dropped.
         if (obj != nullptr && !obj->IsPendingDestroy()) return obj;
     }
@@ -184,9 +186,21 @@ void ObjectPool::RecycleHere(sky::GameObject& obj) {
     // Marked idle before any disable code runs, so a recycle from inside it is seen as a repeat.
     record->state = UseState::Idle;
     pool->second.PushBack(&obj);
-    obj.transform()->SetParent(transform(), true);
+    ++m_idleTotal;
+    obj.transform()->SetParent(NextShelf(), true);
     obj.SetActive(false);
     sky::Engine::Get().ResetForReuse(obj);
+}
+
+// The pool object itself is the first shelf, so a pool of a few hundred copies keeps them all
+// directly under it. Copies leave every shelf oldest first, whichever shelf they were put on, so
+// round-robin filling keeps each shelf short without disturbing the reuse order.
+sky::Transform* ObjectPool::NextShelf() {
+    const size_t wanted = 1 + m_idleTotal / kShelfSize;
+    while (m_shelves.size() + 1 < wanted) m_shelves.emplace_back(sky::GameObject::Create("Shelf", transform())->transform());
+    const size_t index = m_nextShelf++ % (m_shelves.size() + 1);
+    sky::Transform* shelf = index == 0 ? nullptr : m_shelves[index - 1].get();
+    return shelf != nullptr ? shelf : transform();
 }
 
 ObjectPool::Record* ObjectPool::Find(const sky::GameObject& obj) {

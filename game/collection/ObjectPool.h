@@ -119,14 +119,23 @@ private:
                                sky::Quat rotation);
     void RecycleHere(sky::GameObject& obj);
     void CreatePoolHere(sky::Template* objectTemplate, int count);
+    sky::Transform* NextShelf();
     sky::GameObject* TakeIdle(IdleList& idle);
     Record* Find(const sky::GameObject& obj);
     void Mark(const sky::GameObject& obj, UseState state, const sky::Template* objectTemplate);
     static void Place(sky::GameObject& obj, sky::Transform* parent, sky::Vec3 position, sky::Quat rotation);
     static void LogLateRecycle();
 
+    // Idle copies sit under the pool object. Once there are many, they are spread over shelf
+    // objects under it: the engine keeps children in an ordered list, and the copy idle longest
+    // leaves from the front of its parent's list, which costs as much as that list is long.
+    static constexpr size_t kShelfSize = 256;
+
     std::map<const sky::Template*, IdleList> m_pooledObjects;
     std::vector<Record> m_records;
+    std::vector<sky::Ref<sky::Transform>> m_shelves;
+    size_t m_idleTotal = 0;
+    size_t m_nextShelf = 0;
     bool m_startupPoolsCreated = false;
 
     static inline sky::Ref<ObjectPool> s_instance;

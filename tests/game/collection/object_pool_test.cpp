@@ -134,6 +134,26 @@ TEST_F(ObjectPoolTest, ReuseIsOldestFirstAndGrowsPastTheStartupSize) {
     }
 }
 
+TEST_F(ObjectPoolTest, ALargePoolKeepsItsCopiesUnderThePoolAndItsOrder) {
+    constexpr int kCount = 700;
+    ObjectPool* pool = MakePool({{kCount, bullet}});
+    std::vector<sky::GameObject*> out;
+    for (int i = 0; i < kCount; ++i) {
+        sky::GameObject* obj = ObjectPool::Spawn(bullet);
+        ASSERT_TRUE(obj->transform()->IsChildOf(pool->transform()) == false) << "handed out at the scene root";
+        out.push_back(obj);
+    }
+    std::vector<sky::GameObject*> recycleOrder(out.rbegin(), out.rend());
+    std::swap(recycleOrder[0], recycleOrder[400]);
+    for (sky::GameObject* obj : recycleOrder) {
+        ObjectPool::Recycle(obj);
+        EXPECT_TRUE(obj->transform()->IsChildOf(pool->transform()));
+        EXPECT_FALSE(obj->activeInHierarchy());
+    }
+    for (sky::GameObject* expected : recycleOrder) ASSERT_EQ(ObjectPool::Spawn(bullet), expected);
+    EXPECT_TRUE(ObjectPool::IsSpawned(ObjectPool::Spawn(bullet))) << "one more than ever idle: a new tracked copy";
+}
+
 TEST_F(ObjectPoolTest, RecyclingAnUnpooledObjectDestroysIt) {
     MakePool({{2, bullet}});
     sky::GameObject* obj = ObjectPool::Spawn(effect);
