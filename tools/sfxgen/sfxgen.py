@@ -316,6 +316,30 @@ def make_music():
     write("music_boss", song(156, 8, boss_chords, boss_melody, bass_kind="saw", lead_kind="saw", bass_gain=0.35), peak=0.6)
 
 
+# ---- later effects ---------------------------------------------------------------------------
+# Made after the music, so adding them left every earlier clip as it was.
+
+def make_more_effects():
+    # A boss gathering power before a big attack: a rising hum with a shimmer on top.
+    write("charge_up", apply(mix(osc("saw", lambda t: 110 + 330 * t * t, 1.2), gain(osc("sine", lambda t: 880 + 1400 * t, 1.2), 0.3),
+                                 gain(noise(1.2, 0.8), 0.15)),
+                             env_adsr(int(1.2 * RATE), 0.9, 0.1, 0.9, 0.1)))
+    # A boss laughing at the player: three falling hoots.
+    laugh = []
+    for k in range(4):
+        hoot = osc("square", lambda t, k=k: (520 - 40 * k) - 500 * t + 25 * math.sin(t * 140), 0.16, 0.35)
+        place(laugh, apply(lowpass(hoot, 2200), env_adsr(len(hoot), 0.01, 0.04, 0.6, 0.06)), k * 0.19)
+    write("boss_laugh", laugh)
+    write("bounce", apply(osc("sine", lambda t: 180 + 520 * math.exp(-t * 18), 0.22), env_exp(int(0.22 * RATE), 0.07)))
+    write("gem", mix(arpeggio(["E6", "B6", "E7"], 0.045, "sine", hold=2.5),
+                     gain(place(silence(0.1), tone("G#7", 0.3, "tri", d=0.2, s=0.1), 0.1), 0.35)))
+    write("electric_zap", apply(mix(osc("square", lambda t: 60 + 40 * math.sin(t * 900), 0.4, 0.2), gain(noise(0.4, 0.1), 0.6)),
+                                env_adsr(int(0.4 * RATE), 0.005, 0.05, 0.7, 0.1)))
+    write("spawn_pop", apply(osc("tri", lambda t: 300 + 1500 * t / 0.12, 0.12), env_exp(int(0.12 * RATE), 0.05)))
+    write("bomb_blast", mix(explosion(1.4, 900, 60, 0.35), gain(shot(1200, 90, 0.6, "saw"), 0.35)))
+
+
 if __name__ == "__main__":
     make_effects()
     make_music()
+    make_more_effects()
