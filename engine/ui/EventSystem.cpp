@@ -6,6 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UiDragHandler.h"
@@ -69,6 +72,16 @@ Component* EventSystem::DragHandlerFor(Graphic* hit) {
     return nullptr;
 }
 
+GameObject* EventSystem::WorldObjectAt(Vec2 p) {
+    Engine* e = Engine::Current();
+    PhysicsWorld* world = e != nullptr ? e->FindService<PhysicsWorld>() : nullptr;
+    const Camera* cam = Camera::main();
+    if (world == nullptr || cam == nullptr) return nullptr;
+    Vec3 w = cam->ScreenToWorldPoint(Vec3(p.x, p.y, 0.0f));
+    Collider2D* c = world->OverlapPoint(w.XY());
+    return c != nullptr ? c->gameObject() : nullptr;
+}
+
 GameObject* EventSystem::PressTargetAt(Vec2 p) const {
     UiSystem* ui = UiSystem::Find();
     return ui != nullptr ? ReceiverFor(ui->Raycast(p)) : nullptr;
@@ -97,10 +110,11 @@ void EventSystem::Process() {
     for (Pointer& p : m_pointers) p.seen = false;
     // A finger lifted from the UI keeps the game's input hidden through its release step too.
     bool releasedOnUi = false;
-    for (const Touch& t : touches) {
+    for (size_t i = 0; i < touches.size(); ++i) {
+        const Touch& t = touches[i];
         if (t.phase == TouchPhase::Began) {
             // The debug GUI owns the pointer: the UI underneath stays quiet too.
-            if (!hidden) Began(t.fingerId, t.position);
+            if (!hidden) Began(t.fingerId, t.position, i == 0);
             continue;
         }
         auto it = std::find_if(m_pointers.begin(), m_pointers.end(), [&](const Pointer& p) { return p.id == t.fingerId; });
@@ -121,9 +135,10 @@ void EventSystem::Process() {
     UiInputCapture::Set(UiInputCapture::Owner::UiPointer, AnyPointerOnUi() || releasedOnUi, false);
 }
 
-void EventSystem::Began(int id, Vec2 pos) {
+void EventSystem::Began(int id, Vec2 pos, bool primary) {
     UiSystem* ui = UiSystem::Find();
     Graphic* hit = ui != nullptr ? ui->Raycast(pos) : nullptr;
+    GameObject* worldHit = hit == nullptr && primary ? WorldObjectAt(pos) : nullptr;
     Pointer p;
     p.id = id;
     p.seen = true;
@@ -132,8 +147,9 @@ void EventSystem::Began(int id, Vec2 pos) {
     p.data.position = pos;
     p.data.pressPosition = pos;
     p.data.pressTime = Time::unscaledTime();
-    p.data.eligibleForClick = hit != nullptr;
-    GameObject* receiver = ReceiverFor(hit);
+    GameObject* receiver = worldHit != nullptr ? worldHit : ReceiverFor(hit);
+    p.data.eligibleForClick = receiver != nullptr;
+    if (worldHit != nullptr) p.worldPress = worldHit;
     p.press = receiver;
     p.drag = DragHandlerFor(hit);
     p.data.pointerPress = receiver;
@@ -164,7 +180,8 @@ void EventSystem::Ended(Pointer& p, Vec2 pos, bool canceled) {
     p.data.delta = pos - p.data.position;
     p.data.position = pos;
     GameObject* press = p.press.get();
-    GameObject* over = canceled ? nullptr : PressTargetAt(pos);
+    bool world = !p.worldPress.IsNull();
+    GameObject* over = canceled ? nullptr : (world ? WorldObjectAt(pos) : PressTargetAt(pos));
     p.data.pointerPress = press;
     p.data.pointerCurrentRaycast = over;
     PointerEventData data = p.data;

@@ -17,7 +17,9 @@ class Graphic;
 // nearest pointer receiver), a move past the drag threshold starts a drag on the nearest drag
 // handler, a release sends up and, without a drag and still over the same element, click. While a
 // finger that went down on the UI is held, the game sees no pointer input, so the fighter does not
-// move under a button.
+// move under a button. A primary press that misses the UI goes to the world object whose collider
+// is under it (through the main camera): down, up, and click when released over it again; the
+// game still sees that finger.
 class EventSystem : public EngineService {
 public:
     // Screen pixels a press may wander before it becomes a drag.
@@ -43,15 +45,18 @@ private:
         PointerEventData data;
         Ref<GameObject> press;
         Ref<Component> drag;
+        Ref<GameObject> worldPress;
         bool onUi = false;
         bool seen = false;
     };
 
-    void Began(int id, Vec2 pos);
+    void Began(int id, Vec2 pos, bool primary);
     void Moved(Pointer& p, Vec2 pos);
     void Ended(Pointer& p, Vec2 pos, bool canceled);
     static GameObject* ReceiverFor(Graphic* hit);
     static Component* DragHandlerFor(Graphic* hit);
+    // The object of the collider under a screen point, or null (no camera, no physics world).
+    static GameObject* WorldObjectAt(Vec2 screenPoint);
 
     std::vector<Pointer> m_pointers;
     int m_systemId = 0;

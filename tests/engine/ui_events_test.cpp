@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -281,6 +282,37 @@ TEST_F(UiEventsTest, AWorldSpaceCanvasIsHitThroughTheCamera) {
     sky::Canvas* hud = sky::UiBuilder::CreateCanvas("Hud", -100);
     sky::Image* cover = sky::UiBuilder::CreateImage("Cover", hud->transform(), sky::Color::White(), {1080.0f, 1920.0f});
     EXPECT_EQ(ui.Raycast({740.0f, 1060.0f}), cover);
+}
+
+// A world object the player can poke (a chest in the level).
+class Poked : public sky::Behaviour {
+public:
+    void OnPointerDown(const sky::PointerEventData&) override { log.push_back("down"); }
+    void OnPointerUp(const sky::PointerEventData&) override { log.push_back("up"); }
+    void OnPointerClick(const sky::PointerEventData&) override { log.push_back("click"); }
+    std::vector<std::string> log;
+};
+
+TEST_F(UiEventsTest, APressThatMissesTheUiReachesAWorldColliderAndTheGame) {
+    sky::Camera::CreateMain(9.6f);
+    sky::EventSystem::Get();  // made with the first canvas, or at boot for scenes without UI
+    sky::GameObject* chest = sky::GameObject::Create("Chest");
+    chest->transform()->SetPosition({1.0f, 0.0f, 0.0f});
+    chest->AddComponent<sky::BoxCollider2D>()->SetSize({1.0f, 1.0f});
+    auto* poked = chest->AddComponent<Poked>();
+    auto* watcher = sky::GameObject::Create("Fighter")->AddComponent<TouchWatcher>();
+    Step();
+    Tap({640.0f, 960.0f});
+    EXPECT_EQ(poked->log, (std::vector<std::string>{"down", "up", "click"}));
+    EXPECT_GE(watcher->framesWithTouch, 2);
+    // A button over it takes the press instead.
+    sky::Canvas* c = sky::UiBuilder::CreateCanvas("Canvas");
+    int clicks = 0;
+    CountingButton(c, "Open", clicks, {100.0f, 0.0f});
+    poked->log.clear();
+    Tap({640.0f, 960.0f});
+    EXPECT_TRUE(poked->log.empty());
+    EXPECT_EQ(clicks, 1);
 }
 
 }  // namespace
