@@ -1,8 +1,11 @@
 #include "game/data/CatalogueCheck.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/core/Json.h"
@@ -48,6 +51,19 @@ struct FileKind {
     std::initializer_list<const char*> extensions;
 };
 const FileKind kFileKinds[] = {{"Sprites/", {".svg", ".png"}}, {"Sounds/", {".wav", ".ogg"}}};
+// The offer id that was retired; no pack may sell it.
+constexpr int kRetiredOffer = 58;
+constexpr const char* kIconFolder = "Sprites/Icons";
+// The one palette every icon is drawn from (upper-case hex): outline and white; gold, gem blue and
+// their light and deep shades; the ten base fills; the creature tones that keep thirty bosses
+// apart; bronze and silver for the lower VIP tiers.
+constexpr const char* kIconPalette[] = {
+    "2B2D42", "FFFFFF",                                                  // outline, white
+    "FFC93C", "FFE79A", "F29E02", "4CC9F0", "B8EEFF", "4361EE",          // gold, gem blue, shades
+    "E63946", "2EC4B6", "9D4EDD", "FF9F1C", "8D99AE", "FF70A6", "0F9D8F", "4A6FA5",  // base fills
+    "A0522D", "F4F1DE", "57CC99", "B5179E", "3A0CA3", "F77F00",          // creature tones
+    "CD7F32", "C0C0C0",                                                  // bronze, silver
+};
 
 template <class T>
 const T* LoadCatalogue(const char* path, std::vector<std::string>& problems) {
@@ -97,6 +113,7 @@ std::vector<std::string> CatalogueCheck::Run() {
     check.CheckDailyChallenger();
     check.CheckMusic();
     check.CheckFileReferences();
+    check.CheckIconPalette();
     return check.m_problems;
 }
 
@@ -123,7 +140,7 @@ void CatalogueCheck::Term(const std::string& where, const std::string& term) {
 }
 
 void CatalogueCheck::Offer(const std::string& where, int iap) {
-    if (iap <= 0 || iap >= kIAPProductCount || iap == 58) Problem(where + Fmt(": offer id %d is not an offer", iap));
+    if (iap <= 0 || iap >= kIAPProductCount || iap == kRetiredOffer) Problem(where + Fmt(": offer id %d is not an offer", iap));
 }
 
 void CatalogueCheck::Item(const std::string& where, ItemType type, int value) {
@@ -455,6 +472,33 @@ void CatalogueCheck::CheckFileReferences() {
                 continue;
             }
             ScanReferences(name, table);
+        }
+    }
+}
+
+void CatalogueCheck::CheckIconPalette() {
+    const std::filesystem::path root(sky::Paths::ResourceRoot());
+    const std::set<std::string> palette(std::begin(kIconPalette), std::end(kIconPalette));
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(root / kIconFolder, ec)) {
+        if (entry.path().extension() == ".svg") files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    const std::regex colour("#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\\b");
+    for (const auto& file : files) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string name = std::filesystem::relative(file, root).string();
+        const std::string svg = text.str();
+        std::set<std::string> reported;
+        for (auto it = std::sregex_iterator(svg.begin(), svg.end(), colour); it != std::sregex_iterator(); ++it) {
+            std::string hex = (*it)[1].str();
+            std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return std::toupper(c); });
+            if (palette.count(hex) == 0 && reported.insert(hex).second) {
+                Problem(name + ": colour #" + hex + " is not in the icon palette");
+            }
         }
     }
 }

@@ -43,6 +43,8 @@ private:
     // Every sprite or sound named anywhere in the data tables, whoever's table it is.
     void CheckFileReferences();
     void ScanReferences(const std::string& file, const sky::JsonValue& value);
+    // Every colour an icon uses comes from the one icon palette.
+    void CheckIconPalette();
 
     std::vector<std::string> m_problems;
     std::set<std::string> m_terms;

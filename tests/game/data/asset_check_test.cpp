@@ -119,6 +119,8 @@ TEST_F(AssetCheckTest, BrokenCopyIsCaughtAtEveryBreak) {
     EditJson("Data/AchievementData.json", [](sky::JsonValue& j) { j["listInfo"].erase(12); });
     EditJson("Data/ItemData.json", [](sky::JsonValue& j) { j["listInfo"][0]["Type"] = 0; });
     EditJson("Data/MusicData.json", [](sky::JsonValue& j) { j["data"][0]["Clip"] = "Sounds/music_lost"; });
+    std::ofstream(fs::path(root) / "Sprites/Icons/coin.svg", std::ios::app) << "<circle r=\"2\" fill=\"#12ab34\"/>\n";
+    std::ofstream(fs::path(root) / "Sprites/Icons/gem.svg", std::ios::app) << "<circle r=\"2\" fill=\"#fff\"/>\n";
     sky::Paths::SetResourceRoot(root);
 
     const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
@@ -135,6 +137,8 @@ TEST_F(AssetCheckTest, BrokenCopyIsCaughtAtEveryBreak) {
         {"AchievementData: kind 12 has 0 entries", "an achievement kind left out"},
         {"ItemData: item kind 1 is listed 0 times", "an item kind without icon"},
         {"names Sounds/music_lost, which does not exist", "a track that is not there"},
+        {"Sprites/Icons/coin.svg: colour #12AB34 is not in the icon palette", "an icon off the palette"},
+        {"Sprites/Icons/gem.svg: colour #FFF is not in the icon palette", "a short colour form"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Has(problems, c.needle)) << c.fault << "\n" << Joined(problems);
 }
