@@ -7,6 +7,7 @@
 
 #include "engine/core/DateTime.h"
 #include "engine/core/PrefStore.h"
+#include "engine/platform/Device.h"
 #include "game/save/APrefs.h"
 #include "game/save/CustomPrefs.h"
 #include "tests/support/EngineFixture.h"
@@ -111,8 +112,13 @@ TYPED_TEST(PrefsWrapperTest, DoublesRoundTripThroughInvariantText) {
         TypeParam::SetDouble("d", v);
         EXPECT_EQ(TypeParam::GetDouble("d"), v) << Store().GetString("d");
     }
+    // A player whose device writes decimals with a comma still stores and reads the invariant form.
+    sky::Device::Get().info().decimalSeparator = ',';
     TypeParam::SetDouble("d", 0.1);
     EXPECT_EQ(Store().GetString("d"), "0.10000000000000001") << "17 significant digits, '.' whatever the locale";
+    EXPECT_EQ(TypeParam::GetDouble("d"), 0.1);
+    Store().SetString("d", "2.5");
+    EXPECT_EQ(TypeParam::GetDouble("d"), 2.5) << "a stored '.' text reads back on a comma device";
 }
 
 struct DoubleReadCase {
