@@ -2,7 +2,7 @@
 
 namespace Tovrin::Collection {
 
-// One direction (show or hide) of an animated popup part: where it goes, how long the whole way
+// One direction (show or hide) of an animated popup item: where it goes, how long the whole way
 // between the two targets takes and how long it waits first.
 template <class T>
 struct AniInfo {

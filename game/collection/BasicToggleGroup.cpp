@@ -7,7 +7,7 @@ namespace Tovrin::Collection {
 
 void BasicToggleGroup::SetOn(BasicToggle* toggle) {
     if (toggle == nullptr) {
-        sky::Log::Warning("BasicToggleGroup: no toggle to turn on; the choice stays as it was", this);
+        sky::Log::Warning("BasicToggleGroup: no toggle to turn on; the choice stays as it was", gameObject());
         return;
     }
     if (current.get() == toggle) return;

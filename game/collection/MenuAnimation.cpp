@@ -31,18 +31,18 @@ int MenuAnimation::CheckItems() {
         sky::Ref<MenuItem> ref(item);
         if (std::find(m_reported.begin(), m_reported.end(), ref) != m_reported.end()) continue;
         m_reported.push_back(ref);
-        sky::Log::Warning(sky::Log::Format("MenuAnimation \"%s\": part \"%s\" is not under the popup; it does not "
+        sky::Log::Warning(sky::Log::Format("MenuAnimation \"%s\": item \"%s\" is not under the popup; it does not "
                                            "stop or hide with it",
                                            gameObject()->Name().c_str(), item->gameObject()->Name().c_str()),
-                          this);
+                          gameObject());
     }
     return misplaced;
 }
 
 float MenuAnimation::FrameTime() const { return unscaleTime ? sky::Time::unscaledDeltaTime() : sky::Time::deltaTime(); }
 
-// A snapshot, so a part switching objects on or off (and whatever that sets off) cannot disturb
-// the pass; parts destroyed meanwhile read absent.
+// A snapshot, so an item switching objects on or off (and whatever that sets off) cannot disturb
+// the pass; items destroyed meanwhile read absent.
 std::vector<MenuItem*> MenuAnimation::LiveItems() const {
     std::vector<MenuItem*> live;
     live.reserve(Items.size());

@@ -9,13 +9,13 @@
 
 namespace Tovrin::Collection {
 
-// Shows and hides a screen or dialog through its animated parts. Each Run starts a routine that
-// prepares every part for the direction, waits the given delay, then steps every unfinished part
+// Shows and hides a screen or dialog through its animated items. Each Run starts a routine that
+// prepares every item for the direction, waits the given delay, then steps every unfinished item
 // once per frame, at the end of the frame, until all have arrived or a later Run reversed the
 // direction. Nothing reports the end; callers that must wait keep their own timers.
 //
-// The parts belong under this object: a deactivated popup stops its animation, and a part
-// elsewhere would be left half-way. Such a part is reported once.
+// The items belong under this object: a deactivated popup stops its animation, and an item
+// elsewhere would be left half-way. Such an item is reported once.
 class MenuAnimation : public sky::Behaviour {
 public:
     // Authored initial direction.
@@ -30,10 +30,10 @@ public:
     void Run(bool isShow, float delay);
     // Flips the direction and runs it without delay (for a bound button).
     void AutoRun();
-    // Every part straight to its target of the direction, without animation.
+    // Every item straight to its target of the direction, without animation.
     void SetState(bool isShow);
 
-    // Logs each part that is not under this object (once per part); returns how many are not.
+    // Logs each item that is not under this object (once per item); returns how many are not.
     int CheckItems();
 
 private:

@@ -8,12 +8,12 @@
 
 namespace Tovrin::Collection {
 
-// One animated part of a popup (an active state, an alpha, an anchored position or a scale). Each
-// part knows a shown and a hidden target and, once its own wait is over, moves toward the target
+// One animated item of a popup (an active state, an alpha, an anchored position or a scale). Each
+// item knows a shown and a hidden target and, once its own wait is over, moves toward the target
 // of the current direction at a constant speed. The owning MenuAnimation steps it once per frame.
 class MenuItem : public sky::Behaviour {
 public:
-    // Whether the bottom banner ad is up (moving parts sit above it while it is). The ad front
+    // Whether the bottom banner ad is up (moving items sit above it while it is). The ad front
     // installs the question for the running engine; until then there is no banner.
     class BannerState : public sky::EngineService {
     public:
@@ -35,13 +35,13 @@ public:
 protected:
     MenuItem() { m_receivesUpdates = false; }
 
-    // Counts the wait down; true while the part is still waiting.
+    // Counts the wait down; true while the item is still waiting.
     bool Waiting(float dt);
     // Units per second to cover `distance` in `time`. No time (or no distance between the
     // targets) is an instant change, kept as an infinite speed.
     static float SpeedOver(float distance, float time);
-    // How far the part may move this frame. An infinite speed stays infinite even when the frame
-    // time is 0 (a paused game), so an instant part still snaps and never computes inf x 0.
+    // How far the item may move this frame. An infinite speed stays infinite even when the frame
+    // time is 0 (a paused game), so an instant item still snaps and never computes inf x 0.
     float StepFor(float dt) const;
     static float StepToward(float current, float target, float step);
     static sky::Vec2 StepToward(sky::Vec2 current, sky::Vec2 target, float step);

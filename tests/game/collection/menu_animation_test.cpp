@@ -35,7 +35,7 @@ constexpr Vec2 kShownPos{0.0f, 0.0f};
 constexpr Vec2 kHiddenPos{0.0f, -1200.0f};
 
 // A dialog the way the screens author one: a dim backdrop that fades, a panel that slides up and
-// pops from small, and a close button that appears once the panel has landed. Every part starts
+// pops from small, and a close button that appears once the panel has landed. Every item starts
 // hidden; the times are set per test.
 class MenuAnimationTest : public skytest::EngineTest {
 protected:
@@ -105,7 +105,7 @@ TEST_F(MenuAnimationTest, QuarterSecondFadeArrivesOnThe15thPassAndTheRoutineThen
     EXPECT_EQ(DimImage()->alpha(), 1.0f) << "not exactly at the shown alpha after 15 passes";
     EXPECT_EQ(Running(), 1);
     Step();
-    EXPECT_EQ(Running(), 0) << "the routine must end once every part has arrived";
+    EXPECT_EQ(Running(), 0) << "the routine must end once every item has arrived";
     EXPECT_TRUE(fade->IsCompleted());
 }
 
@@ -134,7 +134,7 @@ TEST_F(MenuAnimationTest, HideMidwayEndsTheShowingRoutineAndMovesBackAtTheHiding
     // 600 units back at 80 a frame: 7.5 frames, so the 8th hiding pass arrives.
     EXPECT_EQ(passes, 8);
     EXPECT_EQ(PanelPos(), kHiddenPos);
-    EXPECT_FALSE(move->gameObject()->activeSelf()) << "a hidden part deactivates on arrival";
+    EXPECT_FALSE(move->gameObject()->activeSelf()) << "a hidden item deactivates on arrival";
     EXPECT_TRUE(anim->gameObject()->activeSelf()) << "the animation never deactivates its own object";
     Step(2);
     EXPECT_EQ(Running(), 0);
@@ -191,7 +191,7 @@ struct BannerCase {
 
 class MenuAnimationBannerTest : public MenuAnimationTest, public testing::WithParamInterface<BannerCase> {};
 
-TEST_P(MenuAnimationBannerTest, ShownPartsClearTheBannerAd) {
+TEST_P(MenuAnimationBannerTest, ShownItemsClearTheBannerAd) {
     const BannerCase& c = GetParam();
     bool banner = c.banner;
     MenuItem::SetBannerQuery([&banner] { return banner; });
@@ -220,7 +220,7 @@ TEST_F(MenuAnimationTest, NoBannerQueryMeansNoBanner) {
     EXPECT_EQ(PanelPos(), kShownPos);
 }
 
-TEST_F(MenuAnimationTest, SetStateSnapsEveryPartWithoutARoutine) {
+TEST_F(MenuAnimationTest, SetStateSnapsEveryItemWithoutARoutine) {
     anim->SetState(true);
     EXPECT_TRUE(anim->IsShow());
     EXPECT_EQ(Running(), 0);
@@ -282,11 +282,11 @@ INSTANTIATE_TEST_SUITE_P(
                     InstantCase{"TargetsTogetherZeroTime", 0.0f, 1.0f, true}),
     [](const testing::TestParamInfo<InstantCase>& info) { return std::string(info.param.name); });
 
-TEST_F(MenuAnimationTest, PartsWaitTheirDelayAndTheRunsDelayBeforeMoving) {
+TEST_F(MenuAnimationTest, ItemsWaitTheirDelayAndTheRunsDelayBeforeMoving) {
     OnlyItems({fade, active});
     fade->ShowAni = {1.0f, 0.25f, 0.1f};  // 6 frames of wait, then 15 of fading
     active->ShowAni.Delay = 0.25f;
-    anim->Run(true, 0.1f);  // 6 more frames before any part steps
+    anim->Run(true, 0.1f);  // 6 more frames before any item steps
     int firstChange = -1;
     int arrived = -1;
     int closeShown = -1;
@@ -306,7 +306,7 @@ TEST_F(MenuAnimationTest, PartsWaitTheirDelayAndTheRunsDelayBeforeMoving) {
     EXPECT_EQ(Running(), 0);
 }
 
-TEST_F(MenuAnimationTest, ActivePartKeepsItsFirstPosition) {
+TEST_F(MenuAnimationTest, ActiveItemKeepsItsFirstPosition) {
     OnlyItems({active});
     active->ShowAni.Delay = 0.0f;
     EXPECT_EQ(active->originPos, MenuItemACTIVE::kUnsetOrigin);
@@ -332,7 +332,7 @@ TEST_F(MenuAnimationTest, AutoRunFlipsTheDirection) {
     EXPECT_FALSE(move->gameObject()->activeSelf());
 }
 
-TEST_F(MenuAnimationTest, TwoRunsOfOneDirectionBothStepTheParts) {
+TEST_F(MenuAnimationTest, TwoRunsOfOneDirectionBothStepTheItems) {
     OnlyItems({move});
     anim->Run(true, 0.0f);
     anim->Run(true, 0.0f);
@@ -369,7 +369,7 @@ TEST_F(MenuAnimationTest, EmptyAndDestroyedEntriesAreSkipped) {
     EXPECT_EQ(Running(), 0);
 }
 
-TEST_F(MenuAnimationTest, PartWithoutItsComponentIsReportedAndCountsAsArrived) {
+TEST_F(MenuAnimationTest, ItemWithoutItsComponentIsReportedAndCountsAsArrived) {
     sky::GameObject* bare = sky::GameObject::Create("Bare", anim->transform());
     MenuItemFADE* noImage = bare->AddComponent<MenuItemFADE>();
     noImage->ShowAni.Time = 0.25f;
@@ -377,17 +377,17 @@ TEST_F(MenuAnimationTest, PartWithoutItsComponentIsReportedAndCountsAsArrived) {
     anim->Run(true, 0.0f);
     EXPECT_TRUE(LogContains("no image on this object"));
     Step();
-    EXPECT_EQ(Running(), 0) << "a part that cannot move must not keep the routine alive";
+    EXPECT_EQ(Running(), 0) << "an item that cannot move must not keep the routine alive";
 }
 
-TEST_F(MenuAnimationTest, PartsOutsideThePopupAreReportedOnce) {
+TEST_F(MenuAnimationTest, ItemsOutsideThePopupAreReportedOnce) {
     sky::Image* stray = sky::UiBuilder::CreateImage("Stray", canvas->transform(), sky::Color::White(), {10.0f, 10.0f});
     auto* strayFade = stray->gameObject()->AddComponent<MenuItemFADE>();
     EXPECT_EQ(anim->CheckItems(), 0);
     EXPECT_FALSE(LogContains("is not under the popup"));
     anim->Items.emplace_back(strayFade);
     anim->Run(true, 0.0f);
-    EXPECT_TRUE(LogContains("part \"Stray\" is not under the popup"));
+    EXPECT_TRUE(LogContains("item \"Stray\" is not under the popup"));
     size_t lines = logLines.size();
     anim->Run(false, 0.0f);
     EXPECT_EQ(anim->CheckItems(), 1);
