@@ -61,7 +61,9 @@ void AudioManager::Build(sky::GameObject& root) {
 }
 
 // The mixer levels come from the stored volumes on the first frame, then the home music starts.
+// A duplicate front on its way out stays quiet.
 void AudioManager::Start() {
+    if (Instance() != this) return;
     ApplyLevel(SOUND_KEY, soundVolume());
     ApplyLevel(MUSIC_KEY, musicVolume());
     PlayMusic(Game::Audio::MusicType::Home);

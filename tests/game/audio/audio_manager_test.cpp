@@ -67,6 +67,20 @@ TEST_F(AudioManagerTest, AFreshInstallPlaysAtFullVolumeAndStartsTheHomeMusic) {
     EXPECT_EQ(Music()->clip(), Clip("Sounds/music_home"));
     EXPECT_TRUE(Music()->isPlaying());
     EXPECT_TRUE(Music()->loop());
+    EXPECT_EQ(Music()->outputGroup(), sky::AudioGroup::Music) << "the music slider must reach the music";
+    for (int k = 0; k < Game::Audio::kSFXSourceCount; ++k) {
+        EXPECT_EQ(Channel(static_cast<SFXSource>(k))->outputGroup(), sky::AudioGroup::Effects) << "channel " << k;
+    }
+}
+
+TEST_F(AudioManagerTest, ADuplicateFrontLeavesTheMusicToTheFirst) {
+    sky::GameObject* copy = sky::GameObject::Create("AudioManager copy");
+    copy->SetActive(false);
+    AudioManager::Build(*copy);
+    copy->SetActive(true);
+    Step();
+    EXPECT_EQ(AudioManager::Instance(), audio);
+    EXPECT_EQ(PlaysOf("music_home"), 1u);
 }
 
 TEST_F(AudioManagerTest, AskingForThePlayingTrackLetsItGoOn) {
