@@ -11,10 +11,12 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
+#include "engine/sdk/SdkEventLog.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiInputCapture.h"
 #include "engine/ui/UiSystem.h"
@@ -23,6 +25,7 @@ namespace sky {
 
 namespace {
 constexpr size_t kLogLines = 200;
+constexpr size_t kSdkEventsShown = 40;
 constexpr float kFontPixels = 28.0f;
 // Screen height share of the frame-time label's font.
 constexpr float kFrameTimeFontShare = 2.0f / 100.0f;
@@ -65,8 +68,22 @@ DebugGui::DebugGui() {
         ImGui::Text("frame %lld", static_cast<long long>(e.time().frame));
         ImGui::Text("objects %zu", e.CountObjects());
         ImGui::Text("tweens %d", Tweens::ActiveCount());
+        ImGui::Text("routines %zu", e.routines().Count());
+        if (auto* world = e.FindService<PhysicsWorld>()) {
+            ImGui::Text("bodies %zu, colliders %zu", world->BodyCount(), world->ColliderCount());
+        }
         if (UiSystem* ui = UiSystem::Find()) ImGui::Text("UI elements drawn %d", ui->lastDrawnElements());
         ImGui::Text("pointer captured %s", Input::pointerCaptured() ? "yes" : "no");
+    });
+    AddPanel("SDK events", [] {
+        auto* log = Engine::Get().FindService<SdkEventLog>();
+        if (log == nullptr) return;
+        const std::vector<SdkEvent>& events = log->events();
+        size_t from = events.size() > kSdkEventsShown ? events.size() - kSdkEventsShown : 0;
+        for (size_t i = from; i < events.size(); ++i) {
+            const SdkEvent& ev = events[i];
+            ImGui::Text("%lld %s %s %s", ev.frame, ev.sdk.c_str(), ev.kind.c_str(), ev.name.c_str());
+        }
     });
     AddPanel("Log", [this] {
         std::lock_guard<std::mutex> lock(LogMutex());

@@ -24,7 +24,7 @@ public:
     void OnGUI() override {
         ++calls;
         sky::DebugGui::FrameTimeOverlay(sky::Time::unscaledDeltaTime());
-        sky::DebugGui::Label({10.0f, 10.0f, 300.0f, 40.0f}, "cheats on");
+        sky::DebugGui::Label({10.0f, 60.0f, 300.0f, 40.0f}, "cheats on");
     }
     int calls = 0;
 };
