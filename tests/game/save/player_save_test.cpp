@@ -92,6 +92,31 @@ TEST_F(PlayerSaveTest, AnUnreadableRecordIsKeptAsideAndAFreshOneStarts) {
     EXPECT_EQ(StoredRecord<PlayerDataSave>(PlayerSave::SAVE_KEY).Levels.size(), Authored().Levels.size());
 }
 
+TEST_F(PlayerSaveTest, AnEmptyStoredRecordCountsAsNoneForEverySave) {
+    using Game::Save::DailySave;
+    using Game::Save::EndlessSave;
+    struct Case {
+        const char* key;
+        std::function<bool()> fresh;
+    };
+    const Case cases[] = {
+        {PlayerSave::SAVE_KEY, [] { return Player()->Coin() == Authored().Coin; }},
+        {DailySave::SAVE_DAILY_V2, [] { return Daily()->TotalDaily() == 8; }},
+        {EndlessSave::KEY_SAVE, [] { return Endless()->FreeTurn() == EndlessSave::maxFreeTurn; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        Prefs().DeleteAll();
+        // The key is there (as a null record leaves it) but holds no record.
+        Prefs().SetString(c.key, "");
+        ASSERT_TRUE(Prefs().HasKey(c.key));
+        Relaunch();
+        EXPECT_TRUE(c.fresh()) << "the save starts from a new record";
+        EXPECT_FALSE(Stored(c.key).empty()) << "and stores it";
+        EXPECT_FALSE(Prefs().HasKey(std::string(c.key) + ".corrupt")) << "an empty text is not damage";
+    }
+}
+
 TEST_F(PlayerSaveTest, AuthoredDefaultRecordCoversEveryListTheGameReads) {
     const PlayerDataSave& d = Authored();
     for (int i = 0; i < PlayerDataSave::kFighterCount; ++i) {
