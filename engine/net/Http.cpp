@@ -21,6 +21,18 @@ bool CountsAsUnreachable(HttpFailure f) {
     return f == HttpFailure::Dns || f == HttpFailure::Connect || f == HttpFailure::Tls || f == HttpFailure::Timeout;
 }
 
+// A line break in a header would let a value (often built from a server's answer) start headers of
+// its own. Returns the offending header's name; the value is never logged, it may be a key.
+const std::string* BrokenHeader(const HttpRequest& request) {
+    for (const auto& [name, value] : request.headers) {
+        const bool badName = name.empty() || name.find_first_of(":\r\n", 0, 3) != std::string::npos ||
+                             name.find('\0') != std::string::npos;
+        const bool badValue = value.find_first_of("\r\n", 0, 2) != std::string::npos || value.find('\0') != std::string::npos;
+        if (badName || badValue) return &name;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 Http::Http() : m_engine(&Engine::Get()) {
@@ -79,6 +91,11 @@ uint64_t Http::Send(HttpRequest request, Ref<Object> owner, Callback callback) {
     HttpFailure failure = HttpFailure::None;
     std::string error;
     std::string url = ResolveUrl(request, failure, error);
+    if (const std::string* header = BrokenHeader(request); header != nullptr && !url.empty()) {
+        failure = HttpFailure::Other;
+        error = "header \"" + Url::Encode(*header) + "\" carries a line break, a NUL or a bad name; request not sent";
+        url.clear();
+    }
     p.logUrl = url.empty() ? Url::StripQuery(request.url) : Url::StripQuery(url);
     m_pending[id] = std::move(p);
     if (url.empty()) {

@@ -1,9 +1,11 @@
 #include "engine/platform/SecureClock.h"
 
+#include <charconv>
 #include <chrono>
-#include <cmath>
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
+#include <system_error>
 
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -16,8 +18,28 @@ namespace {
 // A device clock a little behind the stored time is ordinary drift (or a clock sync), not tampering.
 constexpr int64_t kMoveBackToleranceMicros = 5LL * 1000000LL;
 
+// Stored times outside these years are damage, not a clock someone moved: taking one as the
+// anchor would also overflow the date-time arithmetic further on.
+constexpr int64_t kEarliestAnchorMicros = 946684800LL * 1000000LL;   // 2000-01-01
+constexpr int64_t kLatestAnchorMicros = 7258118400LL * 1000000LL;    // 2200-01-01
+
+bool PlausibleTime(int64_t micros) { return micros >= kEarliestAnchorMicros && micros < kLatestAnchorMicros; }
+
+// "secure device network", three decimal integers separated by single spaces.
 bool ParseAnchor(const std::string& text, int64_t& secure, int64_t& device, int& network) {
-    return std::sscanf(text.c_str(), "%" SCNd64 " %" SCNd64 " %d", &secure, &device, &network) == 3;
+    const char* p = text.data();
+    const char* end = text.data() + text.size();
+    auto number = [&](auto& out, bool last) {
+        auto [next, ec] = std::from_chars(p, end, out);
+        if (ec != std::errc() || next == p) return false;
+        p = next;
+        if (last) return p == end;
+        if (p == end || *p != ' ') return false;
+        ++p;
+        return true;
+    };
+    if (!number(secure, false) || !number(device, false) || !number(network, true)) return false;
+    return PlausibleTime(secure) && PlausibleTime(device) && (network == 0 || network == 1);
 }
 
 }  // namespace

@@ -93,6 +93,42 @@ TEST_F(ClockTest, HttpsDateHeaderReanchorsAndPlainHttpIsIgnored) {
     EXPECT_LT(clock.DeviceDriftSeconds(), -100.0 * 86400.0);
 }
 
+TEST_F(ClockTest, DamagedStoredAnchorIsIgnoredAndTheDeviceClockFollowed) {
+    struct Case {
+        const char* name;
+        const char* stored;
+    } cases[] = {
+        {"beyond every date the clock can hold", "9000000000000000000 1773129600000000 1"},
+        {"too long for 64 bits", "99999999999999999999999 1773129600000000 0"},
+        {"before the game existed", "-5 1773129600000000 0"},
+        {"not numbers", "soon later 1"},
+        {"trailing rubbish", "1900000000000000 1773129600000000 1 x"},
+        {"network flag out of range", "1900000000000000 1773129600000000 7"},
+        {"empty", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.reset();
+        logLines.clear();
+        engine = std::make_unique<Engine>(EngineConfig{});
+        SetDeviceStart(kStartMicros);
+        Device::Get().SetSide(SecureClock::kAnchorKey, c.stored);
+        SecureClock& clock = SecureClock::Get();
+        EXPECT_FALSE(clock.movedBackDetected());
+        EXPECT_EQ(clock.UtcMicros(), kStartMicros);
+        EXPECT_TRUE(LogContains("malformed"));
+        EXPECT_EQ(clock.UtcNow().Year(), 2026);
+    }
+}
+
+TEST_F(ClockTest, AWellFormedAnchorAheadOfTheDeviceStillHoldsTheClock) {
+    Device::Get().SetSide(SecureClock::kAnchorKey, "1900000000000000 1773129600000000 1");
+    SetDeviceStart(kStartMicros);
+    SecureClock& clock = SecureClock::Get();
+    EXPECT_TRUE(clock.movedBackDetected());
+    EXPECT_EQ(clock.UtcMicros(), 1900000000000000LL);
+}
+
 // Two runs over the same preference file, as a player restarting the game would.
 class ClockAcrossRunsTest : public testing::Test {
 protected:

@@ -400,6 +400,49 @@ TEST_F(HttpScriptedTest, NonWebAddressesAreRefused) {
     }
 }
 
+TEST_F(HttpScriptedTest, HeadersThatCouldSmuggleMoreHeadersAreNotSent) {
+    struct Case {
+        const char* what;
+        std::string name;
+        std::string value;
+    } cases[] = {
+        {"line feed in a value", "Authorization", "Bearer s3cret\nX-Admin: 1"},
+        {"carriage return in a value", "Authorization", "Bearer s3cret\r"},
+        {"NUL in a value", "Authorization", std::string("Bearer s3cret\0tail", 18)},
+        {"colon in a name", "X-A: b", "s3cret"},
+        {"line break in a name", "X-A\r\nX-B", "s3cret"},
+        {"no name", "", "s3cret"},
+    };
+    ScriptedTransport& t = *Http::Get().Scripted();
+    t.Answer({"https://api.example.test/*", 200, "ok", {}, 0});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        logLines.clear();
+        HttpResponse out;
+        bool done = false;
+        Http::Get().Send(HttpRequest::Get("https://api.example.test/x").Header(c.name, c.value), nullptr,
+                         [&](const HttpResponse& r) {
+                             out = r;
+                             done = true;
+                         });
+        Step(1);
+        ASSERT_TRUE(done);
+        EXPECT_TRUE(out.networkError);
+        EXPECT_EQ(out.failure, HttpFailure::Other);
+        EXPECT_NE(out.error.find("line break"), std::string::npos) << out.error;
+        EXPECT_TRUE(t.Requests().empty());
+        EXPECT_TRUE(LogContains("request not sent"));
+        EXPECT_FALSE(LogContains("s3cret")) << "a header value reached the log";
+        EXPECT_EQ(out.error.find_first_of("\r\n"), std::string::npos);
+    }
+    HttpResponse fine;
+    Http::Get().Send(HttpRequest::Get("https://api.example.test/x").Header("Authorization", "Bearer s3cret"), nullptr,
+                     [&](const HttpResponse& r) { fine = r; });
+    Step(1);
+    EXPECT_EQ(fine.text, "ok");
+    EXPECT_EQ(t.Requests().size(), 1u);
+}
+
 TEST_F(HttpScriptedTest, SettingsComeFromFileThenEnvironment) {
     char path[] = "/tmp/sky_settings_XXXXXX";
     int fd = mkstemp(path);
