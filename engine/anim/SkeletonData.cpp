@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -15,14 +17,29 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
+// Numbers are read as doubles and range-checked first: converting an out-of-range double to float
+// or int is undefined, and a damaged asset must not get that far.
 float Num(const Json& j, const char* key, float fallback) {
     auto it = j.find(key);
-    return (it != j.end() && it->is_number()) ? it->get<float>() : fallback;
+    if (it == j.end() || !it->is_number()) return fallback;
+    double v = it->get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > static_cast<double>(std::numeric_limits<float>::max())) {
+        Log::Warningf("skeleton: \"%s\" of %g is out of range; using %g", key, v, static_cast<double>(fallback));
+        return fallback;
+    }
+    return static_cast<float>(v);
 }
 
 int Int(const Json& j, const char* key, int fallback) {
     auto it = j.find(key);
-    return (it != j.end() && it->is_number()) ? it->get<int>() : fallback;
+    if (it == j.end() || !it->is_number()) return fallback;
+    double v = it->get<double>();
+    if (!(v >= static_cast<double>(std::numeric_limits<int>::min()) &&
+          v <= static_cast<double>(std::numeric_limits<int>::max()))) {
+        Log::Warningf("skeleton: \"%s\" of %g is out of range; using %d", key, v, fallback);
+        return fallback;
+    }
+    return static_cast<int>(v);
 }
 
 std::string Str(const Json& j, const char* key, const std::string& fallback = {}) {

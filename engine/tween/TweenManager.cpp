@@ -18,6 +18,9 @@ constexpr double kTimeEpsilon = 1e-6;
 // A frame that skips more legs than this (a huge time step on a tiny looping tween) reports only
 // this many step completions.
 constexpr long long kMaxStepCallbacksPerPass = 64;
+// Far more kicks than a screen can show; the offsets are drawn up front, so a runaway vibrato
+// must not size that table.
+constexpr int kMaxShakeKicks = 4096;
 
 bool IsPositionKind(TweenKind k) {
     return k == TweenKind::Move || k == TweenKind::MoveX || k == TweenKind::MoveY || k == TweenKind::Jump ||
@@ -403,7 +406,8 @@ void TweenManager::StartTween(TweenRecord& r) {
 void TweenManager::BuildShake(TweenRecord& r) {
     // The shake's offsets are drawn once at start, so the motion is a pure function of time.
     Rng& rng = Random::Visual();
-    int n = std::max(2, static_cast<int>(std::lround(static_cast<float>(r.vibrato) * r.duration)));
+    const double kicks = std::round(static_cast<double>(r.vibrato) * static_cast<double>(r.duration));
+    const int n = static_cast<int>(std::clamp(kicks, 2.0, static_cast<double>(kMaxShakeKicks)));
     float randomness = Mathf::Clamp(r.randomness, 0.0f, 180.0f);
     r.shakeOffsets.clear();
     r.shakeOffsets.push_back(Vec3::Zero());

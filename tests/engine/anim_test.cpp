@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -327,6 +328,29 @@ TEST_F(AnimTest, MalformedSkeletonDataIsRefusedAndLogged) {
     EXPECT_TRUE(LogContains("orphan"));
     EXPECT_EQ(SkeletonData::Load("no_such_skeleton"), nullptr);
     EXPECT_TRUE(LogContains("no_such_skeleton"));
+}
+
+TEST_F(AnimTest, OutOfRangeNumbersFallBackInsteadOfOverflowing) {
+    auto data = SkeletonData::Parse(R"({
+        "bones": [{"name": "root", "x": 1e300, "rotation": 45}],
+        "events": {"shot": {"int": 1e20, "float": -1e60}},
+        "animations": {"a": {"duration": 1e39, "events": [{"name": "shot", "time": 0.5, "int": -3e12}],
+                             "bones": {"root": {"rotate": [{"time": 1e200, "angle": 10}]}}}}
+    })", "huge");
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->bones()[0].position.x, 0.0f);
+    EXPECT_EQ(data->bones()[0].rotation, 45.0f);
+    EXPECT_EQ(data->events()[0].intValue, 0);
+    EXPECT_EQ(data->events()[0].floatValue, 0.0f);
+    const AnimationData* a = data->FindAnimation("a");
+    ASSERT_NE(a, nullptr);
+    ASSERT_EQ(a->events.size(), 1u);
+    EXPECT_EQ(a->events[0].intValue, 0);
+    ASSERT_EQ(a->bones.size(), 1u);
+    EXPECT_EQ(a->bones[0].rotate[0].time, 0.0f);
+    EXPECT_TRUE(std::isfinite(a->duration));
+    EXPECT_EQ(a->duration, 0.5f);  // the last key that survived
+    EXPECT_TRUE(LogContains("out of range"));
 }
 
 // ---- skins and attachments ------------------------------------------------------------------------

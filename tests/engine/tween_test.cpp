@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -653,6 +654,17 @@ TEST_F(TweenTest, AShakeStaysWithinItsStrengthAndComesBackToRest) {
     }
     EXPECT_TRUE(moved);
     EXPECT_NEAR(Vec3::Distance(g->transform()->position(), {1, 2, 0}), 0.0f, kTol);
+}
+
+TEST_F(TweenTest, ARunawayVibratoStillShakesWithinItsStrength) {
+    GameObject* g = NewObject("cam", {0, 0, 0});
+    Tween shake = Tweens::ShakePosition(g->transform(), 2.0f, 0.3f, std::numeric_limits<int>::max(), 90.0f, false);
+    for (int i = 0; i < 120; ++i) {
+        Step();
+        EXPECT_LE(g->transform()->position().Length(), 0.3f + 1e-4f);
+    }
+    EXPECT_FALSE(shake.IsActive());
+    EXPECT_NEAR(g->transform()->position().Length(), 0.0f, kTol);
 }
 
 std::vector<Vec3> ShakeTrace(uint64_t seed) {
