@@ -80,8 +80,9 @@ void AudioSource::PlayOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
         Log::Warning("AudioSource::PlayOneShot: no clip", gameObject());
         return;
     }
-    if (std::isnan(volumeScale)) {
-        Log::Warning("AudioSource::PlayOneShot: NaN volume refused", gameObject());
+    // An infinite scale times a zero volume is NaN, which would reach the output as a gain.
+    if (!std::isfinite(volumeScale)) {
+        Log::Warning("AudioSource::PlayOneShot: non-finite volume refused", gameObject());
         return;
     }
     if (!isActiveAndEnabled()) {

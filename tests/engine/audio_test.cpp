@@ -180,6 +180,22 @@ TEST_F(AudioTest, OneShotDoesNotInterruptTheClip) {
     EXPECT_TRUE(source->isPlaying());
 }
 
+TEST_F(AudioTest, OneShotRefusesANonFiniteVolume) {
+    source->SetVolume(0.0f);
+    auto click = Tone("peg", 0.1);
+    for (float bad : {std::numeric_limits<float>::infinity(), -std::numeric_limits<float>::infinity(),
+                      std::numeric_limits<float>::quiet_NaN()}) {
+        SCOPED_TRACE(bad);
+        source->PlayOneShot(click, bad);
+        EXPECT_TRUE(Played().empty());
+        EXPECT_EQ(mixer->VoiceCount(), 0u);
+    }
+    EXPECT_TRUE(LogContains("non-finite volume refused"));
+    source->PlayOneShot(click, 2.0f);
+    ASSERT_EQ(Played().size(), 1u);
+    EXPECT_EQ(mixer->nullBackend()->GainOf(1), 0.0f) << "a zero source volume keeps a loud one-shot silent";
+}
+
 TEST_F(AudioTest, MuteKeepsThePlayPosition) {
     source->SetClip(Tone("music", 1.0));
     source->Play();
