@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/debug/DebugGui.h"
 #include "game/scenes/GameScenes.h"
 
 namespace skyapp {
@@ -21,6 +22,9 @@ public:
 }  // namespace
 
 void BootGame() {
+    // The OnGUI pass (developer panel, frame-time overlay) runs from the first frame; the panel
+    // itself only opens while the developer switches allow it.
+    sky::DebugGui::Get();
     sky::GameObject* flusher = sky::GameObject::Create("PrefsFlusher");
     flusher->AddComponent<PrefsFlusher>();
     sky::DontDestroyOnLoad(flusher);

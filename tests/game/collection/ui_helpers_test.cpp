@@ -279,8 +279,12 @@ TEST_F(ScrollHelpersTest, ScrollToCentreCentresOrClampsAtTheEnds) {
         Vec2 before = content->anchoredPosition();
         UIExtension::ScrollToCeneter(scroll, row[c.target]);
         EXPECT_NEAR(scroll->verticalNormalizedPosition(), c.endPosition, 1e-5f);
-        if (c.endPosition > 0.0f && c.endPosition < 1.0f) EXPECT_NEAR(RowCentreInView(c.target), 0.0f, 1e-3f);
-        if (c.startPosition == c.endPosition) EXPECT_EQ(content->anchoredPosition(), before);
+        if (c.endPosition > 0.0f && c.endPosition < 1.0f) {
+            EXPECT_NEAR(RowCentreInView(c.target), 0.0f, 1e-3f);
+        }
+        if (c.startPosition == c.endPosition) {
+            EXPECT_EQ(content->anchoredPosition(), before);
+        }
     }
 }
 
