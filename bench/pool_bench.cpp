@@ -55,7 +55,8 @@ struct Level {
 
 Level MakeLevel() {
     Level level;
-    level.bullet = &sky::Templates::Define("bench bullet", [](sky::GameObject& root) { root.AddComponent<BenchBullet>(); });
+    level.bullet =
+        &sky::Templates::Define("bench bullet", [](sky::GameObject& root) { root.AddComponent<BenchBullet>(); });
     sky::GameObject* holder = sky::GameObject::Create("ObjectPool");
     holder->SetActive(false);
     ObjectPool* pool = holder->AddComponent<ObjectPool>();

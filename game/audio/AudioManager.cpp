@@ -88,7 +88,9 @@ void AudioManager::PlayRandomMusic(Game::Audio::MusicType type) {
 }
 
 void AudioManager::PlaySFX(const SFXAudio& audio, bool isLoop) {
-    if (Game::Audio::SFXSound* effects = sfxSound.get()) effects->Play(audio.PlaySource, audio.Clip, audio.Volume, isLoop);
+    if (Game::Audio::SFXSound* effects = sfxSound.get()) {
+        effects->Play(audio.PlaySource, audio.Clip, audio.Volume, isLoop);
+    }
 }
 
 void AudioManager::SettingSFX(const SFXAudio& audio, bool isLoop) {

@@ -109,7 +109,9 @@ void ObjectPool::CreateStartupPools() {
     for (const StartupPool& entry : entries) pool->CreatePoolHere(entry.objectTemplate, entry.size);
 }
 
-void ObjectPool::CreatePool(sky::Template* objectTemplate, int count) { instance()->CreatePoolHere(objectTemplate, count); }
+void ObjectPool::CreatePool(sky::Template* objectTemplate, int count) {
+    instance()->CreatePoolHere(objectTemplate, count);
+}
 
 void ObjectPool::CreatePoolHere(sky::Template* objectTemplate, int count) {
     if (objectTemplate == nullptr || m_pooledObjects.count(objectTemplate) != 0) return;
@@ -197,7 +199,9 @@ void ObjectPool::RecycleHere(sky::GameObject& obj) {
 // round-robin filling keeps each shelf short without disturbing the reuse order.
 sky::Transform* ObjectPool::NextShelf() {
     const size_t wanted = 1 + m_idleTotal / kShelfSize;
-    while (m_shelves.size() + 1 < wanted) m_shelves.emplace_back(sky::GameObject::Create("Shelf", transform())->transform());
+    while (m_shelves.size() + 1 < wanted) {
+        m_shelves.emplace_back(sky::GameObject::Create("Shelf", transform())->transform());
+    }
     const size_t index = m_nextShelf++ % (m_shelves.size() + 1);
     sky::Transform* shelf = index == 0 ? nullptr : m_shelves[index - 1].get();
     return shelf != nullptr ? shelf : transform();

@@ -237,7 +237,8 @@ TEST_F(ObjectPoolTest, PositionIsLocalToTheParent) {
     sky::GameObject* parent = sky::GameObject::Create("BulletParent");
     parent->transform()->SetPosition(sky::Vec3(0.0f, 5.0f));
     for (const Case& c : kCases) {
-        sky::GameObject* obj = ObjectPool::Spawn(c.pooled ? bullet : effect, parent->transform(), sky::Vec3(1.0f, 1.0f));
+        sky::Template* tpl = c.pooled ? bullet : effect;
+        sky::GameObject* obj = ObjectPool::Spawn(tpl, parent->transform(), sky::Vec3(1.0f, 1.0f));
         ASSERT_NE(obj, nullptr) << c.name;
         EXPECT_EQ(obj->transform()->parent(), parent->transform()) << c.name;
         EXPECT_EQ(obj->transform()->position(), sky::Vec3(1.0f, 6.0f)) << c.name;
