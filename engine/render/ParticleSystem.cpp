@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -18,33 +19,80 @@ constexpr float kGravity = 9.81f;
 constexpr float kTimeEpsilon = 1e-5f;
 float g_emissionScale = 1.0f;
 
-Color Evaluate(const std::vector<ColorKey>& keys, float t) {
-    if (keys.empty()) return Color::White();
-    if (t <= keys.front().time) return keys.front().color;
+// Keys in time order; between two keys the value is mixed linearly, outside them it holds.
+template <class Key, class Value, class Get, class Mix>
+Value EvaluateKeys(const std::vector<Key>& keys, float t, Value none, Get get, Mix mix) {
+    if (keys.empty()) return none;
+    if (t <= keys.front().time) return get(keys.front());
     for (size_t i = 1; i < keys.size(); ++i) {
         if (t <= keys[i].time) {
             float span = keys[i].time - keys[i - 1].time;
             float f = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
-            return Color::Lerp(keys[i - 1].color, keys[i].color, f);
+            return mix(get(keys[i - 1]), get(keys[i]), f);
         }
     }
-    return keys.back().color;
+    return get(keys.back());
+}
+
+Color Evaluate(const std::vector<ColorKey>& keys, float t) {
+    return EvaluateKeys(
+        keys, t, Color::White(), [](const ColorKey& k) { return k.color; },
+        [](Color a, Color b, float f) { return Color::Lerp(a, b, f); });
 }
 
 float Evaluate(const std::vector<SizeKey>& keys, float t) {
-    if (keys.empty()) return 1.0f;
-    if (t <= keys.front().time) return keys.front().value;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (t <= keys[i].time) {
-            float span = keys[i].time - keys[i - 1].time;
-            float f = span > 0.0f ? (t - keys[i - 1].time) / span : 1.0f;
-            return Mathf::LerpUnclamped(keys[i - 1].value, keys[i].value, f);
-        }
-    }
-    return keys.back().value;
+    return EvaluateKeys(
+        keys, t, 1.0f, [](const SizeKey& k) { return k.value; },
+        [](float a, float b, float f) { return Mathf::LerpUnclamped(a, b, f); });
 }
 
 float Between(Rng& rng, float a, float b) { return a == b ? a : rng.Range(std::min(a, b), std::max(a, b)); }
+
+// More per second than any pool holds; also keeps the carried count far from int overflow.
+constexpr float kMaxRate = 1.0e6f;
+
+// A non-finite setting would spread NaN into every particle (and into the emitted count, whose
+// conversion to int is undefined), so each is put back to its default, once logged.
+bool FixSetting(float& value, float fallback) {
+    if (std::isfinite(value)) return false;
+    value = fallback;
+    return true;
+}
+
+int FixNonFinite(ParticleSystem::Settings& s) {
+    const ParticleSystem::Settings d;
+    int fixed = 0;
+    const std::pair<float*, float> fields[] = {
+        {&s.duration, d.duration},
+        {&s.startDelay, d.startDelay},
+        {&s.startLifetimeMin, d.startLifetimeMin},
+        {&s.startLifetimeMax, d.startLifetimeMax},
+        {&s.startSpeedMin, d.startSpeedMin},
+        {&s.startSpeedMax, d.startSpeedMax},
+        {&s.startSizeMin, d.startSizeMin},
+        {&s.startSizeMax, d.startSizeMax},
+        {&s.startRotationMin, d.startRotationMin},
+        {&s.startRotationMax, d.startRotationMax},
+        {&s.angularVelocity, d.angularVelocity},
+        {&s.gravityModifier, d.gravityModifier},
+        {&s.rateOverTime, d.rateOverTime},
+        {&s.shapeRadius, d.shapeRadius},
+        {&s.shapeAngle, d.shapeAngle},
+    };
+    for (const auto& [value, fallback] : fields) fixed += FixSetting(*value, fallback) ? 1 : 0;
+    const ParticleBurst burst;
+    for (ParticleBurst& b : s.bursts) {
+        fixed += FixSetting(b.time, burst.time) ? 1 : 0;
+        fixed += FixSetting(b.interval, burst.interval) ? 1 : 0;
+    }
+    for (ColorKey& k : s.colorOverLifetime) fixed += FixSetting(k.time, 0.0f) ? 1 : 0;
+    for (SizeKey& k : s.sizeOverLifetime) {
+        fixed += FixSetting(k.time, 0.0f) ? 1 : 0;
+        fixed += FixSetting(k.value, 1.0f) ? 1 : 0;
+    }
+    s.rateOverTime = std::clamp(s.rateOverTime, 0.0f, kMaxRate);
+    return fixed;
+}
 }  // namespace
 
 ParticleSystem::ParticleSystem() {
@@ -58,6 +106,9 @@ ParticleSystem::~ParticleSystem() {
 
 void ParticleSystem::SetSettings(const Settings& settings) {
     m_settings = settings;
+    if (int fixed = FixNonFinite(m_settings); fixed > 0) {
+        Log::Warning(Log::Format("ParticleSystem: %d non-finite setting(s) put back to their defaults", fixed), this);
+    }
     int cap = std::clamp(settings.maxParticles, 0, kMaxPoolSize);
     if (cap != settings.maxParticles) Log::Warning(Log::Format("ParticleSystem: max particles %d clamped", settings.maxParticles), this);
     m_settings.maxParticles = cap;

@@ -409,20 +409,12 @@ void Renderer::DrawRotatedQuad(const Texture* texture, Vec2 position, Vec2 size,
                                BlendMode blend, bool flipX, bool flipY) {
     float c = Mathf::CosDeg(degrees);
     float s = Mathf::SinDeg(degrees);
-    float x0 = -pivot.x * size.x;
-    float x1 = (1.0f - pivot.x) * size.x;
-    float y0 = -pivot.y * size.y;
-    float y1 = (1.0f - pivot.y) * size.y;
-    if (flipX) {
-        x0 = -x0;
-        x1 = -x1;
+    Vec2 local[4];
+    Sprite::PivotCorners(size, pivot, flipX, flipY, local);
+    Vec2 corners[4];
+    for (int i = 0; i < 4; ++i) {
+        corners[i] = {position.x + local[i].x * c - local[i].y * s, position.y + local[i].x * s + local[i].y * c};
     }
-    if (flipY) {
-        y0 = -y0;
-        y1 = -y1;
-    }
-    auto at = [&](float x, float y) { return Vec2{position.x + x * c - y * s, position.y + x * s + y * c}; };
-    const Vec2 corners[4] = {at(x0, y0), at(x1, y0), at(x1, y1), at(x0, y1)};
     DrawQuad(texture, corners, uv, color, blend);
 }
 

@@ -42,4 +42,23 @@ Rect Sprite::uvRect() const {
     return {m_rect.x / w, m_rect.y / h, m_rect.width / w, m_rect.height / h};
 }
 
+void Sprite::PivotCorners(Vec2 size, Vec2 pivot, bool flipX, bool flipY, Vec2 out[4]) {
+    float x0 = -pivot.x * size.x;
+    float x1 = (1.0f - pivot.x) * size.x;
+    float y0 = -pivot.y * size.y;
+    float y1 = (1.0f - pivot.y) * size.y;
+    if (flipX) {
+        x0 = -x0;
+        x1 = -x1;
+    }
+    if (flipY) {
+        y0 = -y0;
+        y1 = -y1;
+    }
+    out[0] = {x0, y0};
+    out[1] = {x1, y0};
+    out[2] = {x1, y1};
+    out[3] = {x0, y1};
+}
+
 }  // namespace sky

@@ -31,6 +31,10 @@ public:
     // Normalised texture coordinates of the rectangle (origin top-left).
     Rect uvRect() const;
 
+    // Corners of a quad of `size` around its pivot, in its own axes: bottom-left, bottom-right,
+    // top-right, top-left. A flip mirrors them about the pivot.
+    static void PivotCorners(Vec2 size, Vec2 pivot, bool flipX, bool flipY, Vec2 out[4]);
+
 private:
     std::shared_ptr<Texture> m_texture;
     Rect m_rect;

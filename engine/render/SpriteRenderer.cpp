@@ -25,25 +25,10 @@ Vec2 SpriteRenderer::worldSize() const {
 }
 
 void SpriteRenderer::WorldCorners(Vec3 out[4]) const {
-    Vec2 size = m_sprite->size();
-    Vec2 pivot = m_sprite->pivot();
-    float x0 = -pivot.x * size.x;
-    float x1 = (1.0f - pivot.x) * size.x;
-    float y0 = -pivot.y * size.y;
-    float y1 = (1.0f - pivot.y) * size.y;
-    if (m_flipX) {
-        x0 = -x0;
-        x1 = -x1;
-    }
-    if (m_flipY) {
-        y0 = -y0;
-        y1 = -y1;
-    }
+    Vec2 local[4];
+    Sprite::PivotCorners(m_sprite->size(), m_sprite->pivot(), m_flipX, m_flipY, local);
     const Transform* t = transform();
-    out[0] = t->TransformPoint({x0, y0, 0.0f});
-    out[1] = t->TransformPoint({x1, y0, 0.0f});
-    out[2] = t->TransformPoint({x1, y1, 0.0f});
-    out[3] = t->TransformPoint({x0, y1, 0.0f});
+    for (int i = 0; i < 4; ++i) out[i] = t->TransformPoint({local[i].x, local[i].y, 0.0f});
 }
 
 bool SpriteRenderer::GetWorldBounds(Rect& out) const {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -113,6 +115,46 @@ TEST_F(ParticleTest, PoolCapsEmission) {
     Step();
     EXPECT_EQ(ps->particleCount(), 8);
     EXPECT_EQ(ps->poolCapacity(), 8);
+}
+
+TEST_F(ParticleTest, NonFiniteSettingsGoBackToTheirDefaults) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    Settings s = Quiet();
+    s.loop = true;
+    s.rateOverTime = nan;
+    s.startSpeedMin = -inf;
+    s.gravityModifier = inf;
+    s.startLifetimeMax = nan;
+    s.bursts = {{nan, 4, 1, inf}};
+    s.sizeOverLifetime = {{0.0f, nan}, {1.0f, 2.0f}};
+    auto* ps = Make(s);
+    EXPECT_TRUE(LogContains("non-finite"));
+    EXPECT_EQ(ps->settings().rateOverTime, Settings{}.rateOverTime);
+    EXPECT_EQ(ps->settings().gravityModifier, Settings{}.gravityModifier);
+    ps->Play();
+    Step(30);
+    ASSERT_GT(ps->particleCount(), 0);
+    for (int i = 0; i < ps->particleCount(); ++i) {
+        const auto& p = ps->GetParticle(i);
+        EXPECT_TRUE(p.position.IsFinite() && p.velocity.IsFinite()) << "particle " << i;
+        EXPECT_TRUE(std::isfinite(p.lifetime));
+    }
+}
+
+TEST_F(ParticleTest, AnAbsurdRateOnlyFillsThePool) {
+    sky::ParticleSystem::SetEmissionScale(0.0f);
+    Settings s = Quiet();
+    s.loop = true;
+    s.maxParticles = 50;
+    s.rateOverTime = std::numeric_limits<float>::max();
+    auto* ps = Make(s);
+    ps->Play();
+    Step(3);
+    EXPECT_EQ(ps->particleCount(), 0) << "a zero emission scale keeps even a huge rate silent";
+    sky::ParticleSystem::SetEmissionScale(1.0f);
+    Step(3);
+    EXPECT_EQ(ps->particleCount(), 50);
 }
 
 TEST_F(ParticleTest, EmissionScaleHalvesBursts) {
