@@ -48,6 +48,14 @@ bool ReadPose(const Transform* t, Vec2& position, float& degrees) {
     return position.IsFinite() && std::isfinite(degrees);
 }
 
+// A body entering the world with a broken pose starts at the origin rather than hand Box2D a NaN.
+void ReadPoseOrOrigin(const Transform* t, const char* what, Vec2& position, float& degrees) {
+    if (ReadPose(t, position, degrees)) return;
+    Log::Warning(Log::Format("%s: non-finite pose; placed at the origin", what), t->gameObject());
+    position = Vec2::Zero();
+    degrees = 0.0f;
+}
+
 bool InMask(const Collider2D* c, int layerMask) {
     GameObject* g = c->gameObject();
     return g != nullptr && ((static_cast<uint32_t>(layerMask) >> g->layer()) & 1u) != 0;
@@ -329,11 +337,7 @@ void PhysicsWorld::AddCollider(Collider2D& collider) {
     if (body == nullptr) {
         Vec2 position;
         float degrees = 0.0f;
-        if (!ReadPose(collider.transform(), position, degrees)) {
-            Log::Warning("Collider2D: non-finite pose; placed at the origin", collider.gameObject());
-            position = Vec2::Zero();
-            degrees = 0.0f;
-        }
+        ReadPoseOrOrigin(collider.transform(), "Collider2D", position, degrees);
         b2BodyDef def;
         def.type = b2_staticBody;
         def.position = ToB2(position);
@@ -426,11 +430,7 @@ void PhysicsWorld::AddBody(Rigidbody2D& rb) {
     if (rb.m_body != nullptr || rb.gameObject() == nullptr) return;
     Vec2 position;
     float degrees = 0.0f;
-    if (!ReadPose(rb.transform(), position, degrees)) {
-        Log::Warning("Rigidbody2D: non-finite pose; placed at the origin", rb.gameObject());
-        position = Vec2::Zero();
-        degrees = 0.0f;
-    }
+    ReadPoseOrOrigin(rb.transform(), "Rigidbody2D", position, degrees);
     b2BodyDef def;
     def.type = ToB2(rb.m_type);
     def.position = ToB2(position);
