@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "engine/core/Paths.h"
@@ -8,6 +9,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/data/DailyGiftData.h"
 #include "game/data/FighterData.h"
+#include "game/data/VipData.h"
 #include "game/save/NewPlayerData.h"
 #include "tests/support/EngineFixture.h"
 
@@ -103,6 +105,38 @@ TEST_F(BalanceTest, GemFightersAreScarceButReachableWithoutPaying) {
     }
     ASSERT_GT(cheapestGemFighter, 0) << "some fighter is sold for gems";
     EXPECT_LE(cheapestGemFighter, freeGems) << "the first gem fighter can be earned by playing";
+}
+
+TEST_F(BalanceTest, AHigherVipLevelNeverTakesABenefitOrRewardAway) {
+    const VipData* vip = VipData::Asset.Value();
+    ASSERT_NE(vip, nullptr);
+    ASSERT_GT(vip->Count(), 1);
+    auto benefits = [](const VipInfo& level) {
+        std::map<VipBenefitType, float> values;
+        for (const VipBenefit& b : level.Benefits) values.emplace(b.Type, b.Value);
+        return values;
+    };
+    auto amount = [](const VipInfo& level, ItemType type) {
+        int total = 0;
+        for (const ItemValue& item : level.Items) {
+            if (item.Type == type) total += item.Value;
+        }
+        return total;
+    };
+    for (size_t k = 1; k < vip->listInfo.size(); ++k) {
+        const VipInfo& before = vip->listInfo[k - 1];
+        const VipInfo& level = vip->listInfo[k];
+        SCOPED_TRACE(level.Id);
+        EXPECT_FALSE(level.Items.empty()) << "reaching a level pays something";
+        EXPECT_GE(amount(level, ItemType::Coin), amount(before, ItemType::Coin));
+        EXPECT_GE(amount(level, ItemType::Gem), amount(before, ItemType::Gem));
+        const auto now = benefits(level);
+        for (const auto& [type, value] : benefits(before)) {
+            const auto it = now.find(type);
+            ASSERT_NE(it, now.end()) << "benefit " << static_cast<int>(type) << " is lost";
+            EXPECT_GE(it->second, value) << "benefit " << static_cast<int>(type) << " shrinks";
+        }
+    }
 }
 
 }  // namespace
