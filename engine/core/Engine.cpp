@@ -93,14 +93,17 @@ int Engine::AddDestroyHook(std::function<void(GameObject&)> hook) {
 }
 
 void Engine::ResetForReuse(GameObject& obj) {
-    std::vector<Behaviour*> behaviours;
+    // A stopped routine's locals may recycle something else, so each call leases its own list.
+    auto lease = m_reuseScratch.Take();
+    std::vector<Behaviour*>& behaviours = lease.list();
     obj.GetComponentsInChildren(behaviours, true);
     for (Behaviour* b : behaviours) {
         b->StopAllRoutines();
         b->CancelInvoke();
     }
-    auto hooks = m_resetHooks;
-    for (auto& [id, hook] : hooks) hook(obj);
+    // By index: a hook may add hooks (they run from the next recycle on).
+    const size_t hookCount = m_resetHooks.size();
+    for (size_t i = 0; i < hookCount && i < m_resetHooks.size(); ++i) m_resetHooks[i].second(obj);
     obj.BumpUseNumber();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchStack.h"
 
 namespace sky {
 
@@ -145,6 +146,7 @@ private:
     std::vector<Ref<GameObject>> m_destroyQueue;
     std::vector<Ref<Component>> m_componentDestroyQueue;
     std::vector<Ref<Component>> m_startQueue;
+    ScratchStack<Behaviour*> m_reuseScratch;
     std::vector<Component*> m_updateList;
     std::vector<Ref<Component>> m_updateRefs;
     std::vector<std::unique_ptr<EngineService>> m_services;

@@ -6,8 +6,20 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/ScratchStack.h"
 
 namespace sky {
+
+namespace {
+ScratchStack<Ref<Component>>& ComponentScratch() {
+    static ScratchStack<Ref<Component>> stack;
+    return stack;
+}
+ScratchStack<Ref<GameObject>>& ChildScratch() {
+    static ScratchStack<Ref<GameObject>> stack;
+    return stack;
+}
+}  // namespace
 
 GameObject::GameObject(std::string name) {
     m_name = std::move(name);
@@ -95,8 +107,8 @@ void GameObject::RefreshHierarchyState() {
 // callback may deactivate or destroy anything, so every step re-checks the state.
 void GameObject::RunActivation() {
     m_activeInHierarchy = true;
-    std::vector<Ref<Component>> comps;
-    comps.reserve(m_components.size());
+    auto compLease = ComponentScratch().Take();
+    std::vector<Ref<Component>>& comps = compLease.list();
     for (const auto& c : m_components) comps.emplace_back(c.get());
     for (const auto& ref : comps) {
         if (!m_activeInHierarchy) return;
@@ -105,8 +117,8 @@ void GameObject::RunActivation() {
         c->RunAwake();
         if (m_activeInHierarchy && c->m_enabled) c->RunEnable();
     }
-    std::vector<Ref<GameObject>> kids;
-    kids.reserve(m_children.size());
+    auto kidLease = ChildScratch().Take();
+    std::vector<Ref<GameObject>>& kids = kidLease.list();
     for (const auto& ch : m_children) kids.emplace_back(ch.get());
     for (const auto& ref : kids) {
         if (!m_activeInHierarchy) return;
@@ -119,16 +131,16 @@ void GameObject::RunActivation() {
 // Children before parents.
 void GameObject::RunDeactivation() {
     m_activeInHierarchy = false;
-    std::vector<Ref<GameObject>> kids;
-    kids.reserve(m_children.size());
+    auto kidLease = ChildScratch().Take();
+    std::vector<Ref<GameObject>>& kids = kidLease.list();
     for (const auto& ch : m_children) kids.emplace_back(ch.get());
     for (const auto& ref : kids) {
         GameObject* child = ref.get();
         if (child == nullptr || child->m_parent != this) continue;
         if (child->m_activeInHierarchy) child->RunDeactivation();
     }
-    std::vector<Ref<Component>> comps;
-    comps.reserve(m_components.size());
+    auto compLease = ComponentScratch().Take();
+    std::vector<Ref<Component>>& comps = compLease.list();
     for (const auto& c : m_components) comps.emplace_back(c.get());
     for (const auto& ref : comps) {
         if (m_activeInHierarchy) return;  // re-activated from inside a callback
@@ -138,12 +150,16 @@ void GameObject::RunDeactivation() {
 }
 
 void GameObject::RunDestroyCallbacks() {
-    std::vector<Ref<GameObject>> kids;
-    for (const auto& ch : m_children) kids.emplace_back(ch.get());
-    for (const auto& ref : kids) {
-        if (GameObject* child = ref.get()) child->RunDestroyCallbacks();
+    {
+        auto kidLease = ChildScratch().Take();
+        std::vector<Ref<GameObject>>& kids = kidLease.list();
+        for (const auto& ch : m_children) kids.emplace_back(ch.get());
+        for (const auto& ref : kids) {
+            if (GameObject* child = ref.get()) child->RunDestroyCallbacks();
+        }
     }
-    std::vector<Ref<Component>> comps;
+    auto compLease = ComponentScratch().Take();
+    std::vector<Ref<Component>>& comps = compLease.list();
     for (const auto& c : m_components) comps.emplace_back(c.get());
     for (const auto& ref : comps) {
         if (Component* c = ref.get()) c->RunDestroy();
@@ -157,16 +173,21 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     } else if (m_scene != nullptr) {
         list = &m_scene->m_roots;
     }
-    if (list == nullptr) return nullptr;
-    for (auto it = list->begin(); it != list->end(); ++it) {
-        if (it->get() == this) {
-            std::unique_ptr<GameObject> owned = std::move(*it);
-            list->erase(it);
-            m_parent = nullptr;
-            return owned;
-        }
+    if (list == nullptr || list->empty()) return nullptr;
+    // Pools take from the front and hand back at the end, so look at both ends first.
+    auto it = list->end();
+    if (list->back().get() == this) {
+        it = list->end() - 1;
+    } else if (list->front().get() == this) {
+        it = list->begin();
+    } else {
+        it = std::find_if(list->begin(), list->end(), [this](const std::unique_ptr<GameObject>& p) { return p.get() == this; });
     }
-    return nullptr;
+    if (it == list->end()) return nullptr;
+    std::unique_ptr<GameObject> owned = std::move(*it);
+    list->erase(it);
+    m_parent = nullptr;
+    return owned;
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
