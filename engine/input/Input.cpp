@@ -109,7 +109,7 @@ void Input::InjectText(const std::string& utf8) {
 const std::string& Input::inputString() {
     Input& in = Get();
     static const std::string kNone;
-    return in.m_keyboardCaptured ? kNone : in.m_text;
+    return in.KeysHidden() ? kNone : in.m_text;
 }
 
 void Input::SetTextInputWanted(bool wanted) { Get().m_textWanted = wanted; }
@@ -123,6 +123,31 @@ void Input::SetCaptured(bool pointer, bool keyboard) {
 
 bool Input::pointerCaptured() { return Get().m_pointerCaptured; }
 bool Input::keyboardCaptured() { return Get().m_keyboardCaptured; }
+
+void Input::AddHold() { ++Get().m_holds; }
+
+void Input::ReleaseHold() {
+    Input& in = Get();
+    if (in.m_holds == 0) {
+        Log::Warning("Input::ReleaseHold without a hold");
+        return;
+    }
+    --in.m_holds;
+}
+
+bool Input::held() { return Get().m_holds > 0; }
+
+bool Input::RawPointerDown(Vec2& position) {
+    Input& in = Get();
+    for (const TouchRecord& r : in.m_touches) {
+        if (r.touch.phase != TouchPhase::Began) continue;
+        position = r.touch.position;
+        return true;
+    }
+    if (!in.m_mouseDown[0]) return false;
+    position = in.m_mousePos;
+    return true;
+}
 
 void Input::StartRecording() {
     Input& in = Get();
@@ -308,13 +333,13 @@ void Input::FinishStep() {
 
 int Input::touchCount() {
     Input& in = Get();
-    if (in.m_pointerCaptured) return 0;
+    if (in.PointerHidden()) return 0;
     return static_cast<int>(in.m_touches.size());
 }
 
 Touch Input::GetTouch(int index) {
     Input& in = Get();
-    if (in.m_pointerCaptured || index < 0 || index >= static_cast<int>(in.m_touches.size())) {
+    if (in.PointerHidden() || index < 0 || index >= static_cast<int>(in.m_touches.size())) {
         Log::Warning(Log::Format("Input::GetTouch(%d): no such touch (%d down)", index, touchCount()));
         return {};
     }
@@ -323,39 +348,39 @@ Touch Input::GetTouch(int index) {
 
 bool Input::GetMouseButtonDown(MouseButton button) {
     Input& in = Get();
-    return !in.m_pointerCaptured && in.m_mouseDown[ButtonIndex(button)];
+    return !in.PointerHidden() && in.m_mouseDown[ButtonIndex(button)];
 }
 
 bool Input::GetMouseButton(MouseButton button) {
     Input& in = Get();
-    return !in.m_pointerCaptured && in.m_mouseHeld[ButtonIndex(button)];
+    return !in.PointerHidden() && in.m_mouseHeld[ButtonIndex(button)];
 }
 
 bool Input::GetMouseButtonUp(MouseButton button) {
     Input& in = Get();
-    return !in.m_pointerCaptured && in.m_mouseUp[ButtonIndex(button)];
+    return !in.PointerHidden() && in.m_mouseUp[ButtonIndex(button)];
 }
 
 Vec2 Input::mousePosition() { return Get().m_mousePos; }
 
 bool Input::GetKeyDown(KeyCode key) {
     Input& in = Get();
-    return !in.m_keyboardCaptured && in.m_keyDown[KeyIndex(key)];
+    return !in.KeysHidden() && in.m_keyDown[KeyIndex(key)];
 }
 
 bool Input::GetKey(KeyCode key) {
     Input& in = Get();
-    return !in.m_keyboardCaptured && in.m_keyHeld[KeyIndex(key)];
+    return !in.KeysHidden() && in.m_keyHeld[KeyIndex(key)];
 }
 
 bool Input::GetKeyUp(KeyCode key) {
     Input& in = Get();
-    return !in.m_keyboardCaptured && in.m_keyUp[KeyIndex(key)];
+    return !in.KeysHidden() && in.m_keyUp[KeyIndex(key)];
 }
 
 bool Input::anyKeyDown() {
     Input& in = Get();
-    if (in.m_keyboardCaptured) return false;
+    if (in.KeysHidden()) return false;
     return std::any_of(in.m_keyDown.begin(), in.m_keyDown.end(), [](bool b) { return b; });
 }
 

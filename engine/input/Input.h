@@ -88,6 +88,16 @@ public:
     static bool pointerCaptured();
     static bool keyboardCaptured();
 
+    // A modal layer outside the game (the placeholder of a full-screen ad) holds every input: the
+    // game and its UI see no pointer, keys or text until the last holder lets go. Counted, so two
+    // holders may overlap; independent of the capture above, which the UI sets every step.
+    static void AddHold();
+    static void ReleaseHold();
+    static bool held();
+    // The pointer pressed this step (left mouse button or a new touch) and where, seen past any
+    // hold or capture: what the holder itself reads.
+    static bool RawPointerDown(Vec2& position);
+
     // Recording and replay. A recording keeps every event applied from now on, stamped with the
     // step it was applied in. A replay feeds a track's events into the same steps of this run.
     static void StartRecording();
@@ -117,6 +127,8 @@ private:
     TouchRecord* FindLive(int fingerId, bool fromMouse);
     bool HasRealTouch() const;
     void FinishStep();
+    bool PointerHidden() const { return m_pointerCaptured || m_holds > 0; }
+    bool KeysHidden() const { return m_keyboardCaptured || m_holds > 0; }
 
     std::vector<InputEvent> m_pending;
     std::vector<InputEvent> m_applying;
@@ -139,6 +151,7 @@ private:
     bool m_textWanted = false;
     bool m_pointerCaptured = false;
     bool m_keyboardCaptured = false;
+    int m_holds = 0;
     int m_systemId = 0;
     Engine* m_engine = nullptr;
 };

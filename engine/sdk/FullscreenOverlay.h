@@ -5,8 +5,8 @@
 namespace sky {
 
 // The placeholder of a full-screen ad on the desktop: visible for a number of real seconds, or
-// until its close button is pressed. The UI draws it from this state and blocks input meanwhile;
-// the time scale is left to the game.
+// until its close button is pressed. AdOverlayView draws it from this state and holds the input
+// meanwhile; the time scale is left to the game.
 struct FullscreenOverlay {
     bool active = false;
     std::string label;  // "REWARDED unit-id", shown on the placeholder

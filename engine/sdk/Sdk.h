@@ -24,8 +24,8 @@ public:
     static LocalNotifications& Notifications();
     static PlatformBridge& Bridge();
 
-    // The placeholder of whichever simulated full-screen ad is up. The UI draws it (label, time
-    // left, a close button) and blocks input while it shows.
+    // The placeholder of whichever simulated full-screen ad is up. AdOverlayView draws it (label,
+    // time left, a close button) and holds the input while it shows.
     static bool IsShowingFullscreenAd();
     static double FullscreenAdRemainingSeconds();
     static std::string FullscreenAdLabel();

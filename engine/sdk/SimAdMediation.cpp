@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/AdOverlayView.h"
 #include "engine/sdk/SdkDispatcher.h"
 #include "engine/sdk/SdkEventLog.h"
 
@@ -48,6 +49,7 @@ const char* AdEventKindName(AdEventKind kind) {
 }
 
 SimAdMediation::SimAdMediation() {
+    Engine::Get().GetService<AdOverlayView>();  // the desktop placeholder of its full-screen ads
     SdkEventLog::Get();
     m_tickId = SdkDispatcher::Get().AddTick([this] { Tick(); });
     UnitBehaviour(AdFormat::Banner).loadLatency = SdkLatency{10, 0.0};

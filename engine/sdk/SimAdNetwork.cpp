@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/sdk/AdOverlayView.h"
 #include "engine/sdk/SdkDispatcher.h"
 #include "engine/sdk/SdkEventLog.h"
 
@@ -32,6 +33,7 @@ const char* NetworkAdEventKindName(NetworkAdEventKind kind) {
 }
 
 SimAdNetwork::SimAdNetwork() {
+    Engine::Get().GetService<AdOverlayView>();  // the desktop placeholder of its full-screen ads
     SdkEventLog::Get();
     m_tickId = SdkDispatcher::Get().AddTick([this] { Tick(); });
 }

@@ -166,6 +166,35 @@ TEST_F(InputTest, CaptureHidesInputFromTheGameWithoutLosingState) {
     EXPECT_TRUE(Input::GetKey(sky::KeyCode::P));
 }
 
+TEST_F(InputTest, HoldsHideEverythingUntilTheLastLetsGoButTheHolderStillSeesPresses) {
+    Input::AddHold();
+    Input::AddHold();
+    Input::InjectTouch(1, {10, 20}, Action::Down);
+    Input::InjectKey(sky::KeyCode::P, true);
+    Input::InjectText("x");
+    Step();
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKeyDown(sky::KeyCode::P));
+    EXPECT_TRUE(Input::inputString().empty());
+    EXPECT_FALSE(Input::pointerCaptured()) << "a hold is not the UI's capture";
+    sky::Vec2 at;
+    ASSERT_TRUE(Input::RawPointerDown(at));
+    EXPECT_EQ(at.x, 10.0f);
+    EXPECT_EQ(at.y, 20.0f);
+    Step();
+    EXPECT_FALSE(Input::RawPointerDown(at)) << "only the step the finger went down";
+    Input::ReleaseHold();
+    EXPECT_TRUE(Input::held());
+    EXPECT_EQ(Input::touchCount(), 0);
+    Input::ReleaseHold();
+    EXPECT_FALSE(Input::held());
+    EXPECT_EQ(Input::touchCount(), 1);
+    EXPECT_TRUE(Input::GetKey(sky::KeyCode::P));
+    Input::ReleaseHold();
+    EXPECT_TRUE(LogContains("without a hold"));
+    EXPECT_FALSE(Input::held());
+}
+
 TEST_F(InputTest, ReleaseAllLeavesNothingStuckDown) {
     Input::InjectTouch(1, {10, 10}, Action::Down);
     Input::InjectMouseButton(sky::MouseButton::Right, true, {5, 5});

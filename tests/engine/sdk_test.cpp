@@ -12,6 +12,10 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/sdk/AdOverlayView.h"
 #include "engine/sdk/LocalNotificationSetup.h"
 #include "engine/sdk/Sdk.h"
 #include "engine/sdk/SdkEventLog.h"
@@ -166,6 +170,55 @@ TEST_F(SdkTest, OverlayStaysForItsRealSecondsOrUntilClosed) {
     EXPECT_FALSE(Sdk::IsShowingFullscreenAd());
     EXPECT_EQ(events.back(), "hidden");
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
+}
+
+TEST_F(SdkTest, ThePlaceholderCoversTheScreenHoldsInputAndClosesOnItsButton) {
+    Renderer::Get().UseSoftwareBackend();
+    Camera::CreateMain(9.6f)->SetBackgroundColor(Color::White());
+    InitMediation();
+    SimAdMediation& m = SimAdMediation::Get();
+    m.UnitBehaviour(AdFormat::Rewarded).showSeconds = 30.0;
+    LoadRewarded();
+    m.Show(AdFormat::Rewarded, kRewarded);
+    Step(1);
+    ASSERT_TRUE(Sdk::IsShowingFullscreenAd());
+    ASSERT_NE(engine->FindService<AdOverlayView>(), nullptr);
+    EXPECT_TRUE(engine->FindService<AdOverlayView>()->holdingInput());
+
+    const Rect close = AdOverlayView::CloseButtonRect();
+    const Vec2 onClose{close.x + close.width * 0.1f, close.y + close.height * 0.5f};
+    Color shade, button;
+    ASSERT_TRUE(Renderer::Get().ReadPixel(100, 500, shade));
+    ASSERT_TRUE(Renderer::Get().ReadPixel(static_cast<int>(onClose.x), static_cast<int>(onClose.y), button));
+    EXPECT_LT(shade.r, 0.2f) << "the white world is covered";
+    EXPECT_GT(button.r, 0.7f) << "the close button shows";
+
+    // The game and its UI see nothing of a press that misses the button, and the ad stays.
+    Input::InjectTouch(1, {540.0f, 960.0f}, Input::TouchAction::Down);
+    Input::InjectKey(KeyCode::Space, true);
+    Step(1);
+    EXPECT_EQ(Input::touchCount(), 0);
+    EXPECT_FALSE(Input::GetKeyDown(KeyCode::Space));
+    Input::InjectTouch(1, {540.0f, 960.0f}, Input::TouchAction::Up);
+    Input::InjectKey(KeyCode::Space, false);
+    Step(2);
+    EXPECT_TRUE(Sdk::IsShowingFullscreenAd());
+
+    Input::InjectMouseButton(MouseButton::Left, true, onClose);
+    Step(1);
+    EXPECT_TRUE(SdkEventLog::Get().Count("mediation", "call", "close_overlay") == 1);
+    ASSERT_TRUE(engine->StepUntil([] { return !Sdk::IsShowingFullscreenAd(); }, 5));
+    EXPECT_EQ(events.back(), "hidden");
+    Input::InjectMouseButton(MouseButton::Left, false, onClose);
+    Step(1);
+    EXPECT_FALSE(engine->FindService<AdOverlayView>()->holdingInput());
+    EXPECT_FALSE(Input::held());
+    Input::InjectTouch(2, {540.0f, 960.0f}, Input::TouchAction::Down);
+    Step(1);
+    EXPECT_EQ(Input::touchCount(), 1) << "input comes back once the ad is gone";
+    Color world;
+    ASSERT_TRUE(Renderer::Get().ReadPixel(100, 500, world));
+    EXPECT_GT(world.r, 0.9f);
 }
 
 TEST_F(SdkTest, EventLogRecordsCallsAndCallbacksInMemoryAndAsJsonLines) {
