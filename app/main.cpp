@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -34,7 +35,11 @@ int main(int argc, char** argv) {
     sky::AppOptions options = sky::ParseAppOptions(argc, argv);
     if (!options.valid) return 2;
 
-    sky::Log::OpenFile(sky::Paths::Join(sky::Paths::UserDataDir(), "skyburst.log"));
+    // Each run starts a fresh log; the previous run's stays beside it for a crash report.
+    const std::string logPath = sky::Paths::Join(sky::Paths::UserDataDir(), "skyburst.log");
+    std::error_code ignored;
+    std::filesystem::rename(logPath, logPath + ".old", ignored);
+    sky::Log::OpenFile(logPath);
     std::unique_ptr<sky::PrefStore> prefs = sky::PrefStore::Open(sky::PrefStore::ResolvePath(options.prefsPath));
     sky::PrefStore::SetCurrent(prefs.get());
 
