@@ -3,6 +3,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Log.h"
+
 namespace Tovrin::Collection {
 
 bool MenuItem::IsShowBanner() {
@@ -14,6 +16,25 @@ bool MenuItem::IsShowBanner() {
 
 void MenuItem::SetBannerQuery(std::function<bool()> query) {
     sky::Engine::Get().GetService<BannerState>().isShowBanner = std::move(query);
+}
+
+void MenuItem::Settle(bool show) {
+    isShow = show;
+    delay = 0.0f;
+    velocity = 0.0f;
+}
+
+void MenuItem::Begin(bool show, float distance, float time, float wait) {
+    isShow = show;
+    velocity = SpeedOver(distance, time);
+    delay = wait;
+    if (show) gameObject()->SetActive(true);
+}
+
+void MenuItem::ReportMissing(const char* warning) const {
+    if (m_reportedMissing) return;
+    m_reportedMissing = true;
+    sky::Log::Warning(warning, gameObject());
 }
 
 bool MenuItem::Waiting(float dt) {

@@ -4,7 +4,9 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Engine.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 namespace Tovrin::Collection {
 
@@ -35,6 +37,14 @@ public:
 protected:
     MenuItem() { m_receivesUpdates = false; }
 
+    // Takes the direction with no wait and no speed left, as a snap does.
+    void Settle(bool show);
+    // Takes the direction, the speed to cover `distance` in `time` and the wait; a showing item
+    // is switched on at once so it is seen while it moves.
+    void Begin(bool show, float distance, float time, float wait);
+    // Logs, once per item, that the component it animates is missing.
+    void ReportMissing(const char* warning) const;
+
     // Counts the wait down; true while the item is still waiting.
     bool Waiting(float dt);
     // Units per second to cover `distance` in `time`. No time (or no distance between the
@@ -52,6 +62,33 @@ protected:
     float delay = 0.0f;
     float velocity = 0.0f;
     bool isShow = false;
+
+private:
+    mutable bool m_reportedMissing = false;
+};
+
+// An item that animates one component of its own object (its image or its UI rectangle), found
+// when first needed and kept.
+template <class TSelf>
+class MenuItemOn : public MenuItem {
+public:
+    // The component on this object; null without one, which is logged once when the kind needs it.
+    TSelf* Self() const {
+        if (TSelf* found = m_self.get()) return found;
+        TSelf* found = GetComponent<TSelf>();
+        m_self = sky::Ref<TSelf>(found);
+        if (found == nullptr && m_missingWarning != nullptr) ReportMissing(m_missingWarning);
+        return found;
+    }
+
+protected:
+    // `missingWarning` is the line logged when the component is missing; null when the item
+    // works without it.
+    explicit MenuItemOn(const char* missingWarning) : m_missingWarning(missingWarning) {}
+
+private:
+    const char* m_missingWarning;
+    mutable sky::Ref<TSelf> m_self;
 };
 
 }  // namespace Tovrin::Collection

@@ -4,19 +4,10 @@
 
 namespace Tovrin::Collection {
 
-sky::RectTransform* MenuItemACTIVE::Self() const {
-    if (sky::RectTransform* rect = self.get()) return rect;
-    sky::RectTransform* rect = GetComponent<sky::RectTransform>();
-    self = sky::Ref<sky::RectTransform>(rect);
-    return rect;
-}
-
 bool MenuItemACTIVE::IsCompleted() const { return gameObject()->activeSelf() == Target(); }
 
 void MenuItemACTIVE::SetState(bool show) {
-    isShow = show;
-    delay = 0.0f;
-    velocity = 0.0f;
+    Settle(show);
     gameObject()->SetActive(show);
 }
 

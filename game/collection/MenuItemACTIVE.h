@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/AniInfo.h"
 #include "game/collection/MenuItem.h"
@@ -10,11 +9,13 @@ namespace Tovrin::Collection {
 
 // Switches its object on or off after the direction's wait (a close button that appears once the
 // panel has landed). It also keeps the object at its first anchored position, raised by
-// AddPosBanner while the banner ad is up.
-class MenuItemACTIVE : public MenuItem {
+// AddPosBanner while the banner ad is up. Without a UI rectangle only the active state changes.
+class MenuItemACTIVE : public MenuItemOn<sky::RectTransform> {
 public:
     // The mark that says the first anchored position has not been taken yet.
     static constexpr sky::Vec2 kUnsetOrigin{1.0f, 1.0f};
+
+    MenuItemACTIVE() : MenuItemOn(nullptr) {}
 
     AniInfo<bool> ShowAni{true};
     AniInfo<bool> HideAni{false};
@@ -26,14 +27,8 @@ public:
     void Init(bool isShow) override;
     void Run(float dt) override;
 
-    // The rectangle on this object, found when first needed (null without one: then only the
-    // active state changes).
-    sky::RectTransform* Self() const;
-
 private:
     bool Target() const { return isShow ? ShowAni.Target : HideAni.Target; }
-
-    mutable sky::Ref<sky::RectTransform> self;
 };
 
 }  // namespace Tovrin::Collection

@@ -3,20 +3,8 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace Tovrin::Collection {
-
-sky::Image* MenuItemFADE::Self() const {
-    if (sky::Image* image = self.get()) return image;
-    sky::Image* image = GetComponent<sky::Image>();
-    self = sky::Ref<sky::Image>(image);
-    if (image == nullptr && !m_reportedMissing) {
-        m_reportedMissing = true;
-        sky::Log::Warning("MenuItemFADE: no image on this object; the fade is skipped", gameObject());
-    }
-    return image;
-}
 
 bool MenuItemFADE::IsCompleted() const {
     const sky::Image* image = Self();
@@ -25,19 +13,14 @@ bool MenuItemFADE::IsCompleted() const {
 }
 
 void MenuItemFADE::SetState(bool show) {
-    isShow = show;
-    delay = 0.0f;
-    velocity = 0.0f;
+    Settle(show);
     if (sky::Image* image = Self()) image->SetAlpha(Target());
     gameObject()->SetActive(show);
 }
 
 void MenuItemFADE::Init(bool show) {
-    isShow = show;
     const AniInfo<float>& info = show ? ShowAni : HideAni;
-    velocity = SpeedOver(std::fabs(ShowAni.Target - HideAni.Target), info.Time);
-    delay = info.Delay;
-    if (show) gameObject()->SetActive(true);
+    Begin(show, std::fabs(ShowAni.Target - HideAni.Target), info.Time, info.Delay);
 }
 
 void MenuItemFADE::Run(float dt) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/core/Object.h"
 #include "engine/ui/Image.h"
 #include "game/collection/AniInfo.h"
 #include "game/collection/MenuItem.h"
@@ -9,8 +8,10 @@ namespace Tovrin::Collection {
 
 // Fades the alpha of the image on its object (a dim backdrop, a glow). Showing activates the
 // object at once; hiding deactivates it when the hidden alpha is reached.
-class MenuItemFADE : public MenuItem {
+class MenuItemFADE : public MenuItemOn<sky::Image> {
 public:
+    MenuItemFADE() : MenuItemOn("MenuItemFADE: no image on this object; the fade is skipped") {}
+
     AniInfo<float> ShowAni{1.0f};
     AniInfo<float> HideAni{0.0f};
 
@@ -19,14 +20,8 @@ public:
     void Init(bool isShow) override;
     void Run(float dt) override;
 
-    // The image on this object, found when first needed; null (logged once) without one.
-    sky::Image* Self() const;
-
 private:
     float Target() const { return isShow ? ShowAni.Target : HideAni.Target; }
-
-    mutable sky::Ref<sky::Image> self;
-    mutable bool m_reportedMissing = false;
 };
 
 }  // namespace Tovrin::Collection

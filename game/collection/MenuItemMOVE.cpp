@@ -1,20 +1,8 @@
 #include "game/collection/MenuItemMOVE.h"
 
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 
 namespace Tovrin::Collection {
-
-sky::RectTransform* MenuItemMOVE::Self() const {
-    if (sky::RectTransform* rect = self.get()) return rect;
-    sky::RectTransform* rect = GetComponent<sky::RectTransform>();
-    self = sky::Ref<sky::RectTransform>(rect);
-    if (rect == nullptr && !m_reportedMissing) {
-        m_reportedMissing = true;
-        sky::Log::Warning("MenuItemMOVE: no UI rectangle on this object; the move is skipped", gameObject());
-    }
-    return rect;
-}
 
 sky::Vec2 MenuItemMOVE::Target() const {
     if (!isShow) return HideAni.Target;
@@ -27,19 +15,14 @@ bool MenuItemMOVE::IsCompleted() const {
 }
 
 void MenuItemMOVE::SetState(bool show) {
-    isShow = show;
-    delay = 0.0f;
-    velocity = 0.0f;
+    Settle(show);
     if (sky::RectTransform* rect = Self()) rect->SetAnchoredPosition(Target());
     gameObject()->SetActive(show);
 }
 
 void MenuItemMOVE::Init(bool show) {
-    isShow = show;
     const AniInfo<sky::Vec2>& info = show ? ShowAni : HideAni;
-    velocity = SpeedOver(sky::Vec2::Distance(ShowAni.Target, HideAni.Target), info.Time);
-    delay = info.Delay;
-    if (show) gameObject()->SetActive(true);
+    Begin(show, sky::Vec2::Distance(ShowAni.Target, HideAni.Target), info.Time, info.Delay);
 }
 
 void MenuItemMOVE::Run(float dt) {

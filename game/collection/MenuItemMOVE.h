@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/AniInfo.h"
 #include "game/collection/MenuItem.h"
@@ -11,8 +10,10 @@ namespace Tovrin::Collection {
 // Slides the anchored position of its UI rectangle (a panel coming in from below). While the
 // banner ad is up, the shown position is raised by AddPosBanner so the panel clears the banner.
 // Showing activates the object at once; hiding deactivates it on arrival.
-class MenuItemMOVE : public MenuItem {
+class MenuItemMOVE : public MenuItemOn<sky::RectTransform> {
 public:
+    MenuItemMOVE() : MenuItemOn("MenuItemMOVE: no UI rectangle on this object; the move is skipped") {}
+
     AniInfo<sky::Vec2> ShowAni;
     AniInfo<sky::Vec2> HideAni;
     sky::Vec2 AddPosBanner;
@@ -24,12 +25,6 @@ public:
 
     // Where the current direction ends (banner offset included).
     sky::Vec2 Target() const;
-    // The rectangle on this object, found when first needed; null (logged once) without one.
-    sky::RectTransform* Self() const;
-
-private:
-    mutable sky::Ref<sky::RectTransform> self;
-    mutable bool m_reportedMissing = false;
 };
 
 }  // namespace Tovrin::Collection

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/AniInfo.h"
 #include "game/collection/MenuItem.h"
@@ -10,8 +9,10 @@ namespace Tovrin::Collection {
 
 // Grows or shrinks its UI rectangle in x and y (z stays 1): the pop of a dialog. Showing
 // activates the object at once; hiding deactivates it on arrival.
-class MenuItemSCALE : public MenuItem {
+class MenuItemSCALE : public MenuItemOn<sky::RectTransform> {
 public:
+    MenuItemSCALE() : MenuItemOn("MenuItemSCALE: no UI rectangle on this object; the scale is skipped") {}
+
     AniInfo<sky::Vec2> ShowAni{sky::Vec2::One()};
     AniInfo<sky::Vec2> HideAni;
 
@@ -20,16 +21,10 @@ public:
     void Init(bool isShow) override;
     void Run(float dt) override;
 
-    // The rectangle on this object, found when first needed; null (logged once) without one.
-    sky::RectTransform* Self() const;
-
 private:
     sky::Vec2 Target() const { return isShow ? ShowAni.Target : HideAni.Target; }
     sky::Vec2 CurrentScale() const;
     void SetScale(sky::Vec2 scale);
-
-    mutable sky::Ref<sky::RectTransform> self;
-    mutable bool m_reportedMissing = false;
 };
 
 }  // namespace Tovrin::Collection

@@ -380,6 +380,54 @@ TEST_F(MenuAnimationTest, ItemWithoutItsComponentIsReportedAndCountsAsArrived) {
     EXPECT_EQ(Running(), 0) << "an item that cannot move must not keep the routine alive";
 }
 
+// Each kind that needs a component says so once, however often it is run; the active kind works
+// without a rectangle and says nothing.
+TEST_F(MenuAnimationTest, AMissingComponentIsReportedOncePerItem) {
+    struct Case {
+        const char* name;
+        MenuItem* (*add)(sky::GameObject&);
+        const char* warning;  // null: nothing is reported
+    };
+    const Case cases[] = {
+        {"fade", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemFADE>(); }, "no image on this object"},
+        {"move", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemMOVE>(); },
+         "MenuItemMOVE: no UI rectangle"},
+        {"scale", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemSCALE>(); },
+         "MenuItemSCALE: no UI rectangle"},
+        {"active", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemACTIVE>(); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        sky::GameObject* bare = sky::GameObject::Create("Bare", anim->transform());
+        ASSERT_EQ(bare->GetComponent<sky::RectTransform>(), nullptr);
+        MenuItem* item = c.add(*bare);
+        OnlyItems({item});
+        for (int round = 0; round < 3; ++round) {
+            anim->Run(true, 0.0f);
+            Step(2);
+            anim->Run(false, 0.0f);
+            Step(2);
+        }
+        anim->SetState(true);
+        size_t reports = 0;
+        for (const std::string& line : logLines) {
+            if (line.find("no image on this object") != std::string::npos ||
+                line.find("no UI rectangle") != std::string::npos) {
+                ++reports;
+                if (c.warning != nullptr) {
+                    EXPECT_NE(line.find(c.warning), std::string::npos) << line;
+                }
+            }
+        }
+        EXPECT_EQ(reports, c.warning != nullptr ? 1u : 0u);
+        EXPECT_TRUE(bare->activeSelf()) << "the snap still switches the object on";
+        EXPECT_EQ(Running(), 0);
+        sky::GameObject::Destroy(bare);
+        Step();
+    }
+}
+
 TEST_F(MenuAnimationTest, ItemsOutsideThePopupAreReportedOnce) {
     sky::Image* stray = sky::UiBuilder::CreateImage("Stray", canvas->transform(), sky::Color::White(), {10.0f, 10.0f});
     auto* strayFade = stray->gameObject()->AddComponent<MenuItemFADE>();
