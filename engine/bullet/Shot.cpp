@@ -71,8 +71,12 @@ bool Shot::ParamsAreFinite() const {
     return true;
 }
 
+// A shot never takes more bullets than the pool can hold at once: a mistyped count of millions
+// would otherwise spin through millions of refused bullets inside one frame.
 int Shot::TotalPositions() const {
     if (m_params.bulletCount <= 0) return 0;
+    const int limit = static_cast<int>(BulletPool::kMaxLiveBullets);
+    if (m_params.bulletCount > limit) return limit;
     if (UsesWays(m_pattern) && m_params.wayCount <= 0) return 0;
     if ((m_pattern == BulletPattern::MultiSpiral || m_pattern == BulletPattern::RandomMultiSpiral) &&
         m_params.spiralWayCount <= 0) {
@@ -92,6 +96,12 @@ bool Shot::Fire() {
                                  BulletPatternName(m_pattern)),
                      gameObject());
         return false;
+    }
+    if (m_params.bulletCount > static_cast<int>(BulletPool::kMaxLiveBullets) && !m_countCapLogged) {
+        m_countCapLogged = true;
+        Log::Warning(Log::Format("bullets: shot '%s' asks for %d bullets; it fires at most %zu", name,
+                                 m_params.bulletCount, BulletPool::kMaxLiveBullets),
+                     gameObject());
     }
     if (TotalPositions() <= 0) return true;
     if (IsSpiral(m_pattern) && (!m_spiralStarted || m_params.startAngle != m_spiralBase)) {

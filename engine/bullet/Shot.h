@@ -84,6 +84,7 @@ private:
     Ref<AudioSource> m_bulletSound;
     std::vector<Emission> m_emissions;
     bool m_spiralStarted = false;
+    bool m_countCapLogged = false;
     float m_spiralBase = 0.0f;
     float m_spiralAngle = 0.0f;
     Vec2 m_origin;

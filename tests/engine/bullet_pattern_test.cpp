@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -360,6 +361,27 @@ TEST_F(BulletPatternTest, MistunedOrInactiveShotsFireNothing) {
     shot->gameObject()->SetActive(false);
     EXPECT_FALSE(shot->Fire());
     EXPECT_EQ(BulletPool::Get().LiveCount(), 0u);
+}
+
+TEST_F(BulletPatternTest, AnOversizedCountFiresAtMostWhatThePoolHolds) {
+    struct Case {
+        const char* name;
+        BulletPattern pattern;
+    };
+    const Case cases[] = {{"one after another", BulletPattern::Linear}, {"all at once", BulletPattern::Circle}};
+    for (const Case& c : cases) {
+        BulletPool::Get().ClearAll();
+        logLines.clear();
+        Shot* shot = MakeShot(c.pattern);
+        shot->params().bulletCount = std::numeric_limits<int>::max();
+        shot->params().betweenDelay = 0;
+        ASSERT_TRUE(shot->Fire()) << c.name;
+        EXPECT_EQ(BulletPool::Get().LiveCount(), BulletPool::kMaxLiveBullets) << c.name;
+        EXPECT_FALSE(shot->IsEmitting()) << c.name;
+        EXPECT_TRUE(LogContains("fires at most")) << c.name;
+        GameObject::Destroy(shot->gameObject());
+        Step();
+    }
 }
 
 TEST_F(BulletPatternTest, AuthoredParamsReadFromJsonKeepTheirDefaults) {
