@@ -9,21 +9,21 @@
 namespace Game::Audio {
 
 void BGMusic::Play(MusicType type) {
-    if (source.get() == nullptr) return;
-    if (data == nullptr) {
-        sky::Log::Warning("BGMusic: no music table", gameObject());
-        return;
-    }
-    PlayTrack(data->Get(type));
+    if (CanPlay()) PlayTrack(data->Get(type));
 }
 
 void BGMusic::PlayRandom(MusicType type) {
-    if (source.get() == nullptr) return;
+    if (CanPlay()) PlayTrack(data->GetRandom(type));
+}
+
+// Without a source the music is simply off; a missing table is an authoring fault worth a line.
+bool BGMusic::CanPlay() const {
+    if (source.get() == nullptr) return false;
     if (data == nullptr) {
         sky::Log::Warning("BGMusic: no music table", gameObject());
-        return;
+        return false;
     }
-    PlayTrack(data->GetRandom(type));
+    return true;
 }
 
 void BGMusic::Mute(bool isMute) {

@@ -28,6 +28,7 @@ public:
     void Stop();
 
 private:
+    bool CanPlay() const;
     void PlayTrack(const Game::Data::MusicInfo& track);
 };
 

@@ -99,6 +99,31 @@ TEST_F(AudioManagerTest, AskingForThePlayingTrackLetsItGoOn) {
     EXPECT_TRUE(Music()->isPlaying());
 }
 
+TEST_F(AudioManagerTest, MusicWithoutATableIsLoggedAndWithoutASourceIsQuiet) {
+    Step();
+    audio->bgMusic->Stop();
+    const auto* table = audio->bgMusic->data;
+    audio->bgMusic->data = nullptr;
+    audio->PlayMusic(MusicType::Home);
+    audio->PlayRandomMusic(MusicType::Home);
+    EXPECT_FALSE(Music()->isPlaying());
+    EXPECT_EQ(PlaysOf("music_home"), 1u) << "only the first frame's start";
+    EXPECT_TRUE(LogContains("BGMusic: no music table"));
+
+    audio->bgMusic->data = table;
+    sky::Ref<sky::AudioSource> source = audio->bgMusic->source;
+    audio->bgMusic->source = {};
+    logLines.clear();
+    audio->PlayMusic(MusicType::Home);
+    audio->PlayRandomMusic(MusicType::Home);
+    EXPECT_EQ(PlaysOf("music_home"), 1u);
+    EXPECT_TRUE(logLines.empty()) << "no source means the music is off, not broken";
+
+    audio->bgMusic->source = source;
+    audio->PlayRandomMusic(MusicType::Home);
+    EXPECT_TRUE(Music()->isPlaying());
+}
+
 TEST_F(AudioManagerTest, AnotherSlotSwitchesTheTrackWithItsVolume) {
     Step();
     audio->PlayMusic(MusicType::Boss3);

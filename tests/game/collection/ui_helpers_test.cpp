@@ -10,7 +10,6 @@
 #include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Sprite.h"
@@ -25,6 +24,7 @@
 #include "game/collection/SetPositionscreenRatio.h"
 #include "game/collection/TransformExtensions.h"
 #include "game/collection/UIExtension.h"
+#include "tests/support/EngineFixture.h"
 
 namespace {
 
@@ -36,35 +36,23 @@ using Tovrin::Collection::SetPositionscreenRatio;
 using Tovrin::Collection::TransformExtensions;
 using Tovrin::Collection::UIExtension;
 
-// Every engine here has the logical screen of a tall phone. The aspect factor is read once per
-// process, so all tests agree on the screen it is read from, in whatever order they run.
-class UiHelpersTest : public testing::Test {
+// Every engine here has the logical screen of a tall phone, so the fixture's engine is replaced by
+// one with that screen. The aspect factor is read once per process, so all tests agree on the
+// screen it is read from, in whatever order they run.
+class UiHelpersTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
+        EngineTest::SetUp();
+        engine.reset();
         sky::EngineConfig cfg;
         cfg.headless = true;
         cfg.seed = 7;
         cfg.screenWidth = 1080;
         cfg.screenHeight = 2340;
         engine = std::make_unique<sky::Engine>(cfg);
-        sinkId = sky::Log::AddSink([this](sky::LogLevel, std::string_view line) { logLines.emplace_back(line); });
         canvas = sky::UiBuilder::CreateCanvas("Canvas");
     }
-    void TearDown() override {
-        sky::Log::RemoveSink(sinkId);
-        engine.reset();
-    }
-    void Step(int frames = 1) { engine->StepFrames(frames); }
-    bool LogContains(const std::string& needle) const {
-        for (const auto& l : logLines) {
-            if (l.find(needle) != std::string::npos) return true;
-        }
-        return false;
-    }
 
-    std::unique_ptr<sky::Engine> engine;
-    std::vector<std::string> logLines;
-    int sinkId = 0;
     sky::Canvas* canvas = nullptr;
 };
 
