@@ -40,6 +40,13 @@ AppOptions ParseAppOptions(int argc, char** argv) {
             Log::Error(Log::Format("command line: %s needs %s", a.c_str(), what));
             o.valid = false;
         };
+        auto text = [&](std::string& into, const char* what) {
+            if (next != nullptr) {
+                into = next;
+            } else {
+                bad(what);
+            }
+        };
         long long n = 0;
         if (a == "--headless") {
             o.headless = true;
@@ -52,16 +59,16 @@ AppOptions ParseAppOptions(int argc, char** argv) {
             if (!ParseU64(next, o.seed)) bad("an unsigned number");
             ++i;
         } else if (a == "--prefs") {
-            if (next != nullptr) o.prefsPath = next; else bad("a path");
+            text(o.prefsPath, "a path");
             ++i;
         } else if (a == "--screenshot") {
-            if (next != nullptr) o.screenshotPath = next; else bad("a file name");
+            text(o.screenshotPath, "a file name");
             ++i;
         } else if (a == "--record-input") {
-            if (next != nullptr) o.recordInputPath = next; else bad("a file name");
+            text(o.recordInputPath, "a file name");
             ++i;
         } else if (a == "--replay-input") {
-            if (next != nullptr) o.replayInputPath = next; else bad("a file name");
+            text(o.replayInputPath, "a file name");
             ++i;
         } else if (a == "--width") {
             if (ParseLong(next, 1, kMaxSide, n)) o.screenWidth = static_cast<int>(n); else bad("a width in pixels");

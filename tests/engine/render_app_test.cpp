@@ -67,6 +67,9 @@ TEST(AppOptionsTest, BadValuesAreRefusedAndFlagged) {
         {{"--width", "0"}, "zero width"},
         {{"--height", "99999999999"}, "height out of range"},
         {{"--screenshot"}, "missing file name"},
+        {{"--prefs"}, "missing preference path"},
+        {{"--record-input"}, "missing track to record"},
+        {{"--replay-input"}, "missing track to replay"},
     };
     for (const Case& c : cases) {
         sky::AppOptions o = Parse(c.args);
