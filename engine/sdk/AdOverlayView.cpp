@@ -23,12 +23,11 @@ constexpr Color kCross{0.1f, 0.1f, 0.1f, 1.0f};
 
 AdOverlayView::AdOverlayView() : m_engine(&Engine::Get()) {
     m_systemId = m_engine->AddSystem(EnginePhase::Input, [this] { Poll(); }, kInputOrder);
-    m_passId = Renderer::Get().AddOverlayPass(kPassOrder, [this](Renderer& r) { Draw(r); });
 }
 
 AdOverlayView::~AdOverlayView() {
     m_engine->RemoveSystem(m_systemId);
-    if (Renderer* r = Renderer::Find()) r->RemoveOverlayPass(m_passId);
+    if (Renderer* r = Renderer::Find(); r != nullptr && m_passId != 0) r->RemoveOverlayPass(m_passId);
     if (m_holding && m_engine->FindService<Input>() != nullptr) Input::ReleaseHold();
 }
 
@@ -52,6 +51,8 @@ void AdOverlayView::Poll() {
     const bool showing = Sdk::IsShowingFullscreenAd();
     SetHolding(showing);
     if (!showing) return;
+    // Drawn from the first ad on, so a run that never shows one adds nothing to its frames.
+    if (m_passId == 0) m_passId = Renderer::Get().AddOverlayPass(kPassOrder, [this](Renderer& r) { Draw(r); });
     Vec2 at;
     if (Input::RawPointerDown(at) && CloseButtonRect().Contains(at)) Sdk::CloseFullscreenAd();
 }
