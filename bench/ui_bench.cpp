@@ -10,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -21,17 +22,19 @@
 
 namespace {
 
-// A busy menu screen of 300 drawn widgets: a header with a score that changes every frame, a grid
-// of 60 shop buttons (background and label each), a scrolling list of 60 rows with an icon and a
-// text, bars and badges; laid out by layout groups every step.
+// A busy menu screen of 300 widgets: a header with a score that changes every frame, a grid of 60
+// shop buttons (background and label each), a scrolling list of 60 rows with an icon and a text,
+// bars and badges; laid out by layout groups every step. The rows scrolled out of the list's view
+// are culled, so fewer are drawn than built ("widgets" against "drawn").
 struct MenuScreen {
     sky::Text* score = nullptr;
-    int drawn = 0;
+    sky::Canvas* canvas = nullptr;
 };
 
 MenuScreen Build() {
     MenuScreen s;
     sky::Canvas* canvas = sky::UiBuilder::CreateCanvas("Menu");
+    s.canvas = canvas;
     sky::Transform* root = canvas->transform();
     sky::UiBuilder::CreateImage("Background", root, sky::Color{0.1f, 0.1f, 0.2f, 1.0f}, {1080.0f, 1920.0f});
     s.score = sky::UiBuilder::CreateText("Score", root, "0", 60, {600.0f, 100.0f}, {0.0f, 880.0f});
@@ -70,6 +73,8 @@ void Run(benchmark::State& state, bool software) {
         screen.score->SetText(std::to_string(++frame * 7));
         engine.Step();
     }
+    const size_t widgets = screen.canvas->gameObject()->GetComponentsInChildren<sky::Graphic>(true).size();
+    state.counters["widgets"] = static_cast<double>(widgets);
     state.counters["drawn"] = static_cast<double>(sky::UiSystem::Get().lastDrawnElements());
     sky::Log::SetStderrEnabled(true);
 }

@@ -389,7 +389,8 @@ TEST_F(MenuAnimationTest, AMissingComponentIsReportedOncePerItem) {
         const char* warning;  // null: nothing is reported
     };
     const Case cases[] = {
-        {"fade", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemFADE>(); }, "no image on this object"},
+        {"fade", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemFADE>(); },
+         "no image on this object"},
         {"move", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemMOVE>(); },
          "MenuItemMOVE: no UI rectangle"},
         {"scale", [](sky::GameObject& o) -> MenuItem* { return o.AddComponent<MenuItemSCALE>(); },
