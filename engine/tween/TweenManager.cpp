@@ -32,6 +32,13 @@ bool IsShakeKind(TweenKind k) {
     return k == TweenKind::ShakePosition || k == TweenKind::ShakeRotation || k == TweenKind::ShakeScale;
 }
 
+bool FiniteEnds(const TweenRecord& r) {
+    for (int i = 0; i < r.components && i < 4; ++i) {
+        if (!std::isfinite(r.from[i]) || !std::isfinite(r.to[i])) return false;
+    }
+    return true;
+}
+
 Vec3 ToVec3(const float* v) { return {v[0], v[1], v[2]}; }
 void FromVec3(Vec3 p, float* v) {
     v[0] = p.x;
@@ -297,7 +304,7 @@ void TweenManager::Advance(TweenRecord& r, double dt) {
         // What is left of this step after the delay plays on; rounding dust is no time at all.
         double carry = r.delayElapsed - r.delay;
         if (carry < kTimeEpsilon) carry = 0.0;
-        StartTween(r);
+        if (!StartTween(r)) return;
         r.elapsed = carry;
     } else {
         r.elapsed += dt;
@@ -372,12 +379,18 @@ void TweenManager::CaptureFrom(TweenRecord& r) {
     ReadCurrent(r, r.from);
 }
 
-void TweenManager::StartTween(TweenRecord& r) {
+bool TweenManager::StartTween(TweenRecord& r) {
     r.started = true;
     if (r.kind == TweenKind::Sequence) {
         r.duration = static_cast<float>(r.sequenceCursor);
     } else if (!r.explicitFrom) {
         CaptureFrom(r);
+    }
+    if (r.kind == TweenKind::Value && !FiniteEnds(r)) {
+        // A setter tween hands its values straight to game code; transforms refuse NaN themselves.
+        Log::Warning("tween with a non-finite start or end value killed before it wrote anything");
+        KillRecord(r);
+        return false;
     }
     if (r.relative) {
         for (int i = 0; i < 4; ++i) r.to[i] += r.from[i];
@@ -401,6 +414,7 @@ void TweenManager::StartTween(TweenRecord& r) {
         r.duration = speed > 0.0f ? distance / speed : 0.0f;
     }
     if (r.onStart) Queue(r, CallbackKind::Start);
+    return true;
 }
 
 void TweenManager::BuildShake(TweenRecord& r) {
@@ -554,7 +568,7 @@ void TweenManager::RunChildTo(TweenRecord& child, SequenceItem& item, double chi
     double t = childTime - child.delay;
     if (t + kTimeEpsilon < 0.0) return;
     t = std::max(0.0, t);
-    if (!child.started) StartTween(child);
+    if (!child.started && !StartTween(child)) return;
     t = std::min(t, TotalDuration(child));
     child.elapsed = t;
     long long done = Evaluate(child, t);
@@ -598,7 +612,7 @@ void TweenManager::KillRecord(TweenRecord& r) { Finish(r, false); }
 
 void TweenManager::CompleteRecord(TweenRecord& r) {
     if (r.finished) return;
-    if (!r.started) StartTween(r);
+    if (!r.started && !StartTween(r)) return;
     double end = r.loops < 0 ? static_cast<double>(r.legsDone + 1) * r.duration : TotalDuration(r);
     r.elapsed = end;
     Evaluate(r, end);

@@ -75,7 +75,8 @@ private:
     int ForEachLive(const std::function<bool(const TweenRecord&)>& match, const std::function<void(TweenRecord&)>& act);
     double TotalDuration(const TweenRecord& r) const;
     void Advance(TweenRecord& r, double dt);
-    void StartTween(TweenRecord& r);
+    // Reads the start values; false when the tween was killed instead (a non-finite value).
+    bool StartTween(TweenRecord& r);
     void CaptureFrom(TweenRecord& r);
     void BuildShake(TweenRecord& r);
     void BuildPath(TweenRecord& r);

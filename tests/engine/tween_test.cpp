@@ -710,6 +710,44 @@ TEST_F(TweenTest, GenericTweensDriveIntsAndColours) {
     EXPECT_NEAR(tint.r, 0.0f, kTol);
 }
 
+TEST_F(TweenTest, ASetterTweenWithANonFiniteEndNeverWrites) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    struct Case {
+        const char* name;
+        float start;
+        float end;
+        bool complete;
+    } cases[] = {
+        {"NaN target", 1.0f, nan, false},
+        {"infinite target", 1.0f, inf, false},
+        {"the getter reads NaN", nan, 2.0f, false},
+        {"completed at once with a NaN target", 1.0f, nan, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        logLines.clear();
+        float value = 7.0f;
+        int writes = 0, kills = 0, completes = 0;
+        Tween t = Tweens::To([&] { return c.start; },
+                             [&](float v) {
+                                 value = v;
+                                 ++writes;
+                             },
+                             c.end, 0.5f)
+                      .OnKill([&] { ++kills; })
+                      .OnComplete([&] { ++completes; });
+        if (c.complete) t.Complete();
+        Step(40);
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(value, 7.0f);
+        EXPECT_EQ(kills, 1);
+        EXPECT_EQ(completes, 0);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_TRUE(LogContains("non-finite"));
+    }
+}
+
 TEST_F(TweenTest, ASteadyStateReusesRecords) {
     GameObject* g = NewObject();
     for (int round = 0; round < 5; ++round) {
