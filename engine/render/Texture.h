@@ -24,7 +24,7 @@ public:
     static std::shared_ptr<Texture> FromPixels(int width, int height, const uint8_t* rgba, std::string name);
     // A PNG or SVG file. SVGs are rasterised once, at their own size times rasterScale.
     static std::shared_ptr<Texture> LoadFile(const std::string& path, float rasterScale = 1.0f);
-    // Encoded image bytes (a download).
+    // Encoded image bytes (a download): PNG or JPEG, at most 4096 pixels a side.
     static std::shared_ptr<Texture> LoadMemory(const void* data, size_t size, std::string name);
 
     int width() const { return m_width; }

@@ -259,6 +259,43 @@ TEST_F(ScreenshotTest, SpriteFromDownloadedBytesAndBadBytes) {
     const unsigned char junk[] = {1, 2, 3, 4, 5};
     EXPECT_EQ(sky::Texture::LoadMemory(junk, sizeof junk, "junk"), nullptr);
     EXPECT_TRUE(LogContains("junk"));
+
+    // The same picture claiming to be 100000 pixels wide is refused before anything decodes it.
+    std::vector<unsigned char> huge(bytes.begin(), bytes.begin() + static_cast<long>(written));
+    huge[16] = 0x00;
+    huge[17] = 0x01;
+    huge[18] = 0x86;
+    huge[19] = 0xa0;
+    EXPECT_EQ(sky::Texture::LoadMemory(huge.data(), huge.size(), "bomb"), nullptr);
+    EXPECT_TRUE(LogContains("100000x24 image refused"));
+}
+
+TEST_F(ScreenshotTest, DownloadsAreReadAsPngOrJpegOnly) {
+    SDL_Surface* src = SDL_CreateRGBSurfaceWithFormat(0, 40, 30, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(src, nullptr);
+    SDL_FillRect(src, nullptr, SDL_MapRGBA(src->format, 200, 40, 40, 255));
+    auto encode = [&](bool jpeg) {
+        std::vector<unsigned char> out(256 * 1024);
+        SDL_RWops* mem = SDL_RWFromMem(out.data(), static_cast<int>(out.size()));
+        int rc = jpeg ? IMG_SaveJPG_RW(src, mem, 0, 90) : SDL_SaveBMP_RW(src, mem, 0);
+        EXPECT_EQ(rc, 0);
+        out.resize(static_cast<size_t>(SDL_RWtell(mem)));
+        SDL_RWclose(mem);
+        return out;
+    };
+    std::vector<unsigned char> jpeg = encode(true);
+    std::vector<unsigned char> bmp = encode(false);
+    SDL_FreeSurface(src);
+
+    auto tex = sky::Texture::LoadMemory(jpeg.data(), jpeg.size(), "photo");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->width(), 40);
+    EXPECT_EQ(tex->height(), 30);
+    EXPECT_EQ(sky::Texture::LoadMemory(bmp.data(), bmp.size(), "bitmap"), nullptr);
+    EXPECT_TRUE(LogContains("not a PNG or JPEG"));
+    // A JPEG whose markers run off the end is refused, not read past its end.
+    std::vector<unsigned char> cut(jpeg.begin(), jpeg.begin() + 20);
+    EXPECT_EQ(sky::Texture::LoadMemory(cut.data(), cut.size(), "cut"), nullptr);
 }
 
 TEST_F(ScreenshotTest, OverlayPassesDrawAfterTheWorldInOrder) {
