@@ -74,7 +74,7 @@ class MenuItemOn : public MenuItem {
 public:
     // The component on this object; null without one, which is logged once when the kind needs it.
     TSelf* Self() const {
-        if (TSelf* found = m_self.get()) return found;
+        if (TSelf* cached = m_self.get()) return cached;
         TSelf* found = GetComponent<TSelf>();
         m_self = sky::Ref<TSelf>(found);
         if (found == nullptr && m_missingWarning != nullptr) ReportMissing(m_missingWarning);
