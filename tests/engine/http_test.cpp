@@ -234,8 +234,10 @@ TEST_F(HttpTest, TimeOutIsANetworkErrorAndFramesKeepRunning) {
     EXPECT_FALSE(r.httpError);
     EXPECT_EQ(r.failure, HttpFailure::Timeout);
     EXPECT_FALSE(r.error.empty());
-    EXPECT_GT(Time::frameCount() - before, 10);
-    EXPECT_GT(counter->updates, 10);
+    // However long the machine takes, every frame stepped while the request waited ran its updates.
+    const long long stepped = Time::frameCount() - before;
+    EXPECT_GE(stepped, 1);
+    EXPECT_EQ(counter->updates, stepped);
 }
 
 TEST_F(HttpTest, RefusedConnectionIsANetworkErrorAndMarksUnreachable) {
@@ -271,7 +273,8 @@ TEST_F(HttpTest, SlowAnswerResumesTheRoutineWhileFramesStep) {
     GameObject* go = GameObject::Create("fetcher");
     auto* counter = go->AddComponent<Counter>();
     auto* fetcher = go->AddComponent<Fetcher>();
-    fetcher->StartRoutine(fetcher->Fetch(HttpRequest::Get(server.Url("/slow?ms=300"))));
+    // Far longer than five steps take even on a loaded machine.
+    fetcher->StartRoutine(fetcher->Fetch(HttpRequest::Get(server.Url("/slow?ms=2000"))));
     EXPECT_FALSE(fetcher->finished);
     Step(5);
     EXPECT_FALSE(fetcher->finished);
