@@ -37,6 +37,14 @@ void MenuItem::ReportMissing(const char* warning) const {
     sky::Log::Warning(warning, gameObject());
 }
 
+bool MenuItem::UsableTarget(bool finite) const {
+    if (!finite && !m_reportedBadTarget) {
+        m_reportedBadTarget = true;
+        sky::Log::Warning("MenuItem: a target is not a number; the item stays as it is", gameObject());
+    }
+    return finite;
+}
+
 bool MenuItem::Waiting(float dt) {
     if (delay > 0.0f) {
         delay -= dt;

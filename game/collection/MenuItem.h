@@ -44,6 +44,9 @@ protected:
     void Begin(bool show, float distance, float time, float wait);
     // Logs, once per item, that the component it animates is missing.
     void ReportMissing(const char* warning) const;
+    // False (logged once per item) for a target that is not a number: such an item is left where
+    // it is and counts as arrived, so a typo in a popup's numbers cannot keep its routine going.
+    bool UsableTarget(bool finite) const;
 
     // Counts the wait down; true while the item is still waiting.
     bool Waiting(float dt);
@@ -65,6 +68,7 @@ protected:
 
 private:
     mutable bool m_reportedMissing = false;
+    mutable bool m_reportedBadTarget = false;
 };
 
 // An item that animates one component of its own object (its image or its UI rectangle), found

@@ -9,12 +9,13 @@ namespace Tovrin::Collection {
 bool MenuItemFADE::IsCompleted() const {
     const sky::Image* image = Self();
     // Without an image there is nothing to wait for.
-    return image == nullptr || image->alpha() == Target();
+    return image == nullptr || !UsableTarget(std::isfinite(Target())) || image->alpha() == Target();
 }
 
 void MenuItemFADE::SetState(bool show) {
     Settle(show);
-    if (sky::Image* image = Self()) image->SetAlpha(Target());
+    sky::Image* image = Self();
+    if (image != nullptr && UsableTarget(std::isfinite(Target()))) image->SetAlpha(Target());
     gameObject()->SetActive(show);
 }
 
@@ -28,6 +29,7 @@ void MenuItemFADE::Run(float dt) {
     sky::Image* image = Self();
     if (image == nullptr) return;
     float target = Target();
+    if (!UsableTarget(std::isfinite(target))) return;
     image->SetAlpha(StepToward(image->alpha(), target, StepFor(dt)));
     if (!isShow && image->alpha() == target) gameObject()->SetActive(false);
 }

@@ -11,12 +11,13 @@ sky::Vec2 MenuItemMOVE::Target() const {
 
 bool MenuItemMOVE::IsCompleted() const {
     const sky::RectTransform* rect = Self();
-    return rect == nullptr || Reached(rect->anchoredPosition(), Target());
+    return rect == nullptr || !UsableTarget(Target().IsFinite()) || Reached(rect->anchoredPosition(), Target());
 }
 
 void MenuItemMOVE::SetState(bool show) {
     Settle(show);
-    if (sky::RectTransform* rect = Self()) rect->SetAnchoredPosition(Target());
+    sky::RectTransform* rect = Self();
+    if (rect != nullptr && UsableTarget(Target().IsFinite())) rect->SetAnchoredPosition(Target());
     gameObject()->SetActive(show);
 }
 
@@ -30,6 +31,7 @@ void MenuItemMOVE::Run(float dt) {
     sky::RectTransform* rect = Self();
     if (rect == nullptr) return;
     sky::Vec2 target = Target();
+    if (!UsableTarget(target.IsFinite())) return;
     rect->SetAnchoredPosition(StepToward(rect->anchoredPosition(), target, StepFor(dt)));
     if (!isShow && Reached(rect->anchoredPosition(), target)) gameObject()->SetActive(false);
 }

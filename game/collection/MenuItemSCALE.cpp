@@ -12,11 +12,13 @@ sky::Vec2 MenuItemSCALE::CurrentScale() const {
 
 void MenuItemSCALE::SetScale(sky::Vec2 scale) { Self()->transform()->SetLocalScale({scale.x, scale.y, 1.0f}); }
 
-bool MenuItemSCALE::IsCompleted() const { return Self() == nullptr || Reached(CurrentScale(), Target()); }
+bool MenuItemSCALE::IsCompleted() const {
+    return Self() == nullptr || !UsableTarget(Target().IsFinite()) || Reached(CurrentScale(), Target());
+}
 
 void MenuItemSCALE::SetState(bool show) {
     Settle(show);
-    if (Self() != nullptr) SetScale(Target());
+    if (Self() != nullptr && UsableTarget(Target().IsFinite())) SetScale(Target());
     gameObject()->SetActive(show);
 }
 
@@ -29,6 +31,7 @@ void MenuItemSCALE::Run(float dt) {
     if (Waiting(dt)) return;
     if (Self() == nullptr) return;
     sky::Vec2 target = Target();
+    if (!UsableTarget(target.IsFinite())) return;
     SetScale(StepToward(CurrentScale(), target, StepFor(dt)));
     if (!isShow && Reached(CurrentScale(), target)) gameObject()->SetActive(false);
 }

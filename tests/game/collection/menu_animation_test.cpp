@@ -429,6 +429,38 @@ TEST_F(MenuAnimationTest, AMissingComponentIsReportedOncePerItem) {
     }
 }
 
+TEST_F(MenuAnimationTest, ANonNumberTargetLeavesTheItemAndEndsTheRoutine) {
+    enum class Kind { Move, Scale, Fade };
+    const Kind kinds[] = {Kind::Move, Kind::Scale, Kind::Fade};
+    for (Kind kind : kinds) {
+        anim->SetState(true);
+        const Vec2 pos = PanelPos();
+        const float scaleBefore = PanelScale();
+        const float alpha = DimImage()->alpha();
+        logLines.clear();
+        switch (kind) {
+            case Kind::Move: move->HideAni.Target = Vec2{NAN, 0.0f}; OnlyItems({move}); break;
+            case Kind::Scale: scale->HideAni.Target = Vec2{INFINITY, 1.0f}; OnlyItems({scale}); break;
+            case Kind::Fade: fade->HideAni.Target = NAN; OnlyItems({fade}); break;
+        }
+        const int which = static_cast<int>(kind);
+        anim->Run(false, 0.0f);
+        Step(3);
+        EXPECT_EQ(Running(), 0) << "kind " << which << ": the routine must not run forever";
+        EXPECT_EQ(PanelPos(), pos) << "kind " << which;
+        EXPECT_EQ(PanelScale(), scaleBefore) << "kind " << which;
+        EXPECT_EQ(DimImage()->alpha(), alpha) << "kind " << which;
+        int warnings = 0;
+        for (const auto& line : logLines) warnings += line.find("not a number") != std::string::npos ? 1 : 0;
+        EXPECT_EQ(warnings, 1) << "kind " << which << ": reported once";
+        move->HideAni.Target = kHiddenPos;
+        scale->HideAni.Target = Vec2{0.5f, 0.5f};
+        fade->HideAni.Target = 0.0f;
+        anim->Items = {sky::Ref<MenuItem>(fade), sky::Ref<MenuItem>(move), sky::Ref<MenuItem>(scale),
+                       sky::Ref<MenuItem>(active)};
+    }
+}
+
 TEST_F(MenuAnimationTest, ItemsOutsideThePopupAreReportedOnce) {
     sky::Image* stray = sky::UiBuilder::CreateImage("Stray", canvas->transform(), sky::Color::White(), {10.0f, 10.0f});
     auto* strayFade = stray->gameObject()->AddComponent<MenuItemFADE>();
