@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Json.h"
+#include "game/audio/SFXAudioAsset.h"
 #include "game/collection/ResourceAsset.h"
 #include "game/data/ItemValue.h"
 
@@ -22,12 +23,14 @@ struct DailyGiftData {
     static Tovrin::Collection::ResourceAsset<DailyGiftData> Asset;
 
     std::vector<DailyGiftInfo> listInfo;
+    // The daily-gift screen's three sounds.
+    std::vector<Game::Audio::SFXAudioAsset> Audios = std::vector<Game::Audio::SFXAudioAsset>(3);
 
     // By day of the cycle (the player's DailyCount).
     const DailyGiftInfo& GetDailyGift(int id) const;
     int Count() const { return static_cast<int>(listInfo.size()); }
 };
 
-SKY_RECORD(DailyGiftData, listInfo)
+SKY_RECORD(DailyGiftData, listInfo, Audios)
 
 }  // namespace Game::Data

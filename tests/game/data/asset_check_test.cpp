@@ -86,6 +86,17 @@ TEST_F(AssetCheckTest, ShippedContentHasNoDanglingReference) {
     EXPECT_TRUE(problems.empty()) << Joined(problems);
 }
 
+TEST_F(AssetCheckTest, TheDailyGiftScreensThreeSoundsLoad) {
+    sky::Paths::SetResourceRoot(ShippedRoot());
+    const Game::Data::DailyGiftData* gifts = Game::Data::DailyGiftData::Asset.Value();
+    ASSERT_NE(gifts, nullptr);
+    ASSERT_EQ(gifts->Audios.size(), 3u);
+    for (const auto& sound : gifts->Audios) {
+        EXPECT_NE(sound.Load().Clip, nullptr) << sound.Clip;
+        EXPECT_GT(sound.Volume, 0.0f) << sound.Clip;
+    }
+}
+
 TEST_F(AssetCheckTest, EveryCatalogueHandleFindsItsShippedTable) {
     using namespace Game::Data;
     sky::Paths::SetResourceRoot(ShippedRoot());
