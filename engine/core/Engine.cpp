@@ -10,11 +10,11 @@ namespace sky {
 
 namespace {
 Engine* g_current = nullptr;
-std::unique_ptr<Engine> g_fallback;
+Engine* g_fallback = nullptr;
 }  // namespace
 
 Engine::Engine(EngineConfig config) : m_config(std::move(config)) {
-    if (g_current != nullptr && g_current != g_fallback.get()) {
+    if (g_current != nullptr && g_current != g_fallback) {
         Log::Warning("a second engine was created; the newest one is current");
     }
     g_current = this;
@@ -49,7 +49,13 @@ Engine::~Engine() {
 Engine& Engine::Get() {
     if (g_current == nullptr) {
         Log::Warning("no engine running; starting a headless one");
-        g_fallback = std::make_unique<Engine>();
+        // The fallback is never torn down: at exit the statics its objects would touch (the
+        // registry, the snapshot lists) may already be gone, and the process ends anyway.
+        if (g_fallback == nullptr) {
+            g_fallback = std::make_unique<Engine>().release();
+        } else {
+            g_current = g_fallback;  // an engine made since has gone; the fallback serves again
+        }
     }
     return *g_current;
 }

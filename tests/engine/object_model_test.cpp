@@ -256,3 +256,20 @@ TEST_F(ObjectModelTest, UseRefReadsAbsentAfterTheObjectIsReissued) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(EngineFallback, CodeThatRunsWithoutAnEngineGetsAHeadlessOne) {
+    // Tools and stray static code may create objects before any engine exists.
+    sky::GameObject* lonely = sky::GameObject::Create("lonely");
+    EXPECT_NE(sky::Engine::Current(), nullptr);
+    EXPECT_TRUE(lonely->activeInHierarchy());
+    {
+        sky::Engine own;
+        EXPECT_EQ(sky::Engine::Current(), &own);
+    }
+    EXPECT_NE(&sky::Engine::Get(), nullptr) << "after a test's own engine goes, the fallback serves again";
+    EXPECT_TRUE(sky::Ref<sky::GameObject>(lonely)) << "the fallback kept its objects";
+}
+
+}  // namespace
