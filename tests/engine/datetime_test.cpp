@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "engine/core/DateTime.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -23,28 +23,10 @@ constexpr const char* kUtc = "UTC0";
 
 class DateTimeTest : public skytest::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        const char* tz = std::getenv("TZ");
-        m_hadTz = tz != nullptr;
-        if (m_hadTz) m_savedTz = tz;
-    }
-    void TearDown() override {
-        if (m_hadTz)
-            setenv("TZ", m_savedTz.c_str(), 1);
-        else
-            unsetenv("TZ");
-        DateTime::ReloadTimeZone();
-        EngineTest::TearDown();
-    }
-    static void UseZone(const char* zone) {
-        setenv("TZ", zone, 1);
-        DateTime::ReloadTimeZone();
-    }
+    static void UseZone(const char* zone) { skytest::ScopedTimeZone::Use(zone); }
 
 private:
-    bool m_hadTz = false;
-    std::string m_savedTz;
+    skytest::ScopedTimeZone m_zone;
 };
 
 TEST_F(DateTimeTest, FieldsComeBackFromTheirParts) {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <functional>
 
 #include "engine/core/DateTime.h"
@@ -10,6 +9,7 @@
 #include "game/save/APrefs.h"
 #include "game/save/TimeSystem.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -25,30 +25,12 @@ int64_t MicrosOf(int year, int month, int day, int hour) {
 
 class TimeSystemTest : public skytest::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        const char* tz = std::getenv("TZ");
-        savedTz = tz != nullptr ? tz : "";
-        hadTz = tz != nullptr;
-        setenv("TZ", "UTC", 1);
-        DateTime::ReloadTimeZone();
-    }
-    void TearDown() override {
-        if (hadTz) {
-            setenv("TZ", savedTz.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        DateTime::ReloadTimeZone();
-        EngineTest::TearDown();
-    }
     // Moves the game clock (the tamper-resistant one) to noon UTC of a day.
     static void SetGameDay(int year, int month, int day) {
         sky::SecureClock::Get().SetUtcMicros(MicrosOf(year, month, day, 12));
     }
 
-    std::string savedTz;
-    bool hadTz = false;
+    skytest::ScopedTimeZone zone{"UTC"};
 };
 
 struct PassDayCase {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "game/save/APrefs.h"
 #include "game/save/CustomPrefs.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace {
 
@@ -23,26 +23,8 @@ sky::PrefStore& Store() { return sky::PrefStore::Current(); }
 template <class Prefs>
 class PrefsWrapperTest : public skytest::EngineTest {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        const char* tz = std::getenv("TZ");
-        hadTz = tz != nullptr;
-        savedTz = hadTz ? tz : "";
-        // A zone away from UTC, so a local date-time that came back as UTC would show.
-        setenv("TZ", "Europe/Berlin", 1);
-        DateTime::ReloadTimeZone();
-    }
-    void TearDown() override {
-        if (hadTz) {
-            setenv("TZ", savedTz.c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        DateTime::ReloadTimeZone();
-        EngineTest::TearDown();
-    }
-    bool hadTz = false;
-    std::string savedTz;
+    // A zone away from UTC, so a local date-time that came back as UTC would show.
+    skytest::ScopedTimeZone zone{"Europe/Berlin"};
 };
 
 using Wrappers = testing::Types<CustomPrefs, Tovrin::Collection::APrefs>;

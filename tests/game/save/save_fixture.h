@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/DateTime.h"
@@ -14,6 +13,7 @@
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "tests/support/EngineFixture.h"
+#include "tests/support/ScopedTimeZone.h"
 
 namespace savetest {
 
@@ -22,8 +22,6 @@ namespace savetest {
 class SaveTest : public skytest::EngineTest {
 protected:
     void SetUp() override {
-        setenv("TZ", "UTC", 1);
-        sky::DateTime::ReloadTimeZone();
         EngineTest::SetUp();
         // The saves log through the game's switchable log; tests read those lines.
         RVDebug::Show();
@@ -70,6 +68,8 @@ protected:
         Prefs().Save();
     }
 
+    // The day rules are checked on a UTC clock, whatever the machine's zone.
+    skytest::ScopedTimeZone m_zone{"UTC"};
     sky::GameObject* m_saves = nullptr;
 };
 
