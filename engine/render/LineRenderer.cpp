@@ -49,22 +49,6 @@ void LineRenderer::SetPositions(const std::vector<Vec3>& positions) {
     m_positions = positions;
 }
 
-void LineRenderer::SetStartWidth(float w) {
-    if (!std::isfinite(w) || w < 0.0f) {
-        Log::Warning(Log::Format("LineRenderer: width %g refused", w), this);
-        return;
-    }
-    m_startWidth = w;
-}
-
-void LineRenderer::SetEndWidth(float w) {
-    if (!std::isfinite(w) || w < 0.0f) {
-        Log::Warning(Log::Format("LineRenderer: width %g refused", w), this);
-        return;
-    }
-    m_endWidth = w;
-}
-
 void LineRenderer::BuildPoints(std::vector<LineStrip::Point>& out) const {
     out.clear();
     size_t n = m_positions.size();
@@ -77,21 +61,7 @@ void LineRenderer::BuildPoints(std::vector<LineStrip::Point>& out) const {
         if (i > 0) total += Vec2::Distance(out.back().position.XY(), p.XY());
         out.push_back({p, total, Color::White()});
     }
-    for (LineStrip::Point& p : out) {
-        float f = total > 0.0f ? p.width / total : 0.0f;
-        p.width = Mathf::LerpUnclamped(m_startWidth, m_endWidth, f);
-        p.color = Color::Lerp(m_startColor, m_endColor, f);
-    }
-}
-
-bool LineRenderer::GetWorldBounds(Rect& out) const {
-    BuildPoints(m_scratch);
-    return LineStrip::Bounds(m_scratch, out);
-}
-
-void LineRenderer::DrawWith(Renderer& renderer, const ViewTransform& view) {
-    BuildPoints(m_scratch);
-    LineStrip::Draw(renderer, view, m_scratch, m_material);
+    for (LineStrip::Point& p : out) p = PointAt(p.position, total > 0.0f ? p.width / total : 0.0f);
 }
 
 }  // namespace sky

@@ -21,7 +21,10 @@ bool Refuse(float v, const char* what, const Object* who) {
 }
 }  // namespace
 
-TrailRenderer::TrailRenderer() { Renderer::Get().RegisterSimulator(this); }
+// A trail thins to nothing and fades out towards its oldest point.
+TrailRenderer::TrailRenderer() : StripDrawable("TrailRenderer", 0.0f, Color(1.0f, 1.0f, 1.0f, 0.0f)) {
+    Renderer::Get().RegisterSimulator(this);
+}
 
 TrailRenderer::~TrailRenderer() {
     if (Renderer* r = Renderer::Find()) r->UnregisterSimulator(this);
@@ -29,12 +32,6 @@ TrailRenderer::~TrailRenderer() {
 
 void TrailRenderer::SetTime(float seconds) {
     if (!Refuse(seconds, "time", this)) m_time = seconds;
-}
-void TrailRenderer::SetStartWidth(float w) {
-    if (!Refuse(w, "width", this)) m_startWidth = w;
-}
-void TrailRenderer::SetEndWidth(float w) {
-    if (!Refuse(w, "width", this)) m_endWidth = w;
 }
 void TrailRenderer::SetMinVertexDistance(float d) {
     if (!Refuse(d, "vertex distance", this)) m_minVertexDistance = d;
@@ -62,21 +59,11 @@ void TrailRenderer::BuildPoints(std::vector<LineStrip::Point>& out) const {
     auto add = [&](Vec3 p, double born) {
         float f = m_time > 0.0f ? static_cast<float>((now - born) / m_time) : 1.0f;
         f = Mathf::Clamp01(f);
-        out.push_back({p, Mathf::LerpUnclamped(m_startWidth, m_endWidth, f), Color::Lerp(m_startColor, m_endColor, f)});
+        out.push_back(PointAt(p, f));
     };
     // Newest first: the head follows the object between samples.
     if (m_emitting) add(head, now);
     for (auto it = m_points.rbegin(); it != m_points.rend(); ++it) add(it->position, it->born);
-}
-
-bool TrailRenderer::GetWorldBounds(Rect& out) const {
-    BuildPoints(m_scratch);
-    return LineStrip::Bounds(m_scratch, out);
-}
-
-void TrailRenderer::DrawWith(Renderer& renderer, const ViewTransform& view) {
-    BuildPoints(m_scratch);
-    LineStrip::Draw(renderer, view, m_scratch, m_material);
 }
 
 }  // namespace sky
