@@ -88,9 +88,14 @@ Vec3 Rng::InsideUnitSphere() {
 }
 
 std::string Rng::Guid() {
+    uint32_t words[4] = {NextU32(), NextU32(), NextU32(), NextU32()};
+    return FormatGuid(words);
+}
+
+std::string Rng::FormatGuid(uint32_t words[4]) {
     uint8_t b[16];
     for (int i = 0; i < 16; i += 4) {
-        uint32_t v = NextU32();
+        uint32_t v = words[i / 4];
         b[i] = static_cast<uint8_t>(v);
         b[i + 1] = static_cast<uint8_t>(v >> 8);
         b[i + 2] = static_cast<uint8_t>(v >> 16);

@@ -26,6 +26,8 @@ public:
     Vec2 InsideUnitCircle();
     Vec3 InsideUnitSphere();
     std::string Guid();                 // v4, lowercase 8-4-4-4-12
+    // Sixteen random bytes as a v4 GUID (the version and variant bits are set here).
+    static std::string FormatGuid(uint32_t words[4]);
 
     template <class T>
     void Shuffle(std::vector<T>& list) {

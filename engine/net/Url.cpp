@@ -1,5 +1,7 @@
 #include "engine/net/Url.h"
 
+#include "engine/platform/Device.h"
+
 #include <cctype>
 
 namespace sky {
@@ -38,18 +40,7 @@ std::string Url::Scheme(std::string_view url) {
     return scheme;
 }
 
-bool Url::IsWebUrl(std::string_view url) {
-    std::string scheme = Scheme(url);
-    if (scheme != "http" && scheme != "https") return false;
-    for (char ch : url) {
-        auto c = static_cast<unsigned char>(ch);
-        if (c <= 0x20 || c == 0x7f) return false;
-    }
-    std::string_view rest = url.substr(scheme.size() + 3);
-    size_t hostEnd = rest.find_first_of("/?#");
-    std::string_view host = rest.substr(0, hostEnd);
-    return !host.empty() && host.find('@') == std::string_view::npos;
-}
+bool Url::IsWebUrl(std::string_view url) { return Device::IsWebAddress(url); }
 
 std::string Url::Join(std::string_view base, std::string_view path) {
     std::string out(base);

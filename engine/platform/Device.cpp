@@ -39,20 +39,13 @@ bool ValidDeviceId(const std::string& id) {
 
 std::string GuidFromSystemRandom() {
     std::random_device rd;
-    unsigned char b[16];
-    for (int i = 0; i < 16; i += 4) {
-        uint32_t v = rd();
-        for (int k = 0; k < 4; ++k) b[i + k] = static_cast<unsigned char>(v >> (8 * k));
-    }
-    b[6] = static_cast<unsigned char>((b[6] & 0x0f) | 0x40);
-    b[8] = static_cast<unsigned char>((b[8] & 0x3f) | 0x80);
-    char out[37];
-    std::snprintf(out, sizeof out, "%02x%02x%02x%02x-%02x%02x-%02x%02x-%02x%02x-%02x%02x%02x%02x%02x%02x", b[0], b[1],
-                  b[2], b[3], b[4], b[5], b[6], b[7], b[8], b[9], b[10], b[11], b[12], b[13], b[14], b[15]);
-    return out;
+    uint32_t words[4] = {rd(), rd(), rd(), rd()};
+    return Rng::FormatGuid(words);
 }
 
-bool IsWebAddress(const std::string& url) {
+}  // namespace
+
+bool Device::IsWebAddress(std::string_view url) {
     std::string lower;
     for (size_t i = 0; i < url.size() && i < 8; ++i) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(url[i]))));
     size_t prefix = 0;
@@ -68,9 +61,11 @@ bool IsWebAddress(const std::string& url) {
         if (c <= 0x20 || c == 0x7f) return false;
     }
     size_t hostEnd = url.find_first_of("/?#", prefix);
-    std::string host = url.substr(prefix, hostEnd == std::string::npos ? std::string::npos : hostEnd - prefix);
-    return !host.empty() && host.find('@') == std::string::npos;
+    std::string_view host = url.substr(prefix, hostEnd == std::string_view::npos ? std::string_view::npos : hostEnd - prefix);
+    return !host.empty() && host.find('@') == std::string_view::npos;
 }
+
+namespace {
 
 std::string LocaleFromEnvironment() {
     for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

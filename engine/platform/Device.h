@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/DateTime.h"
@@ -36,6 +37,9 @@ public:
     ~Device() override;
 
     static Device& Get();
+    // An address OpenURL will hand to the desktop: http or https, a host, no spaces or control
+    // characters, no user@ part.
+    static bool IsWebAddress(std::string_view url);
 
     DeviceInfo& info() { return m_info; }
     const std::string& applicationId() const { return m_info.applicationId; }
