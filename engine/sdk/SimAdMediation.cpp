@@ -94,14 +94,7 @@ void SimAdMediation::Emit(const AdEvent& event) {
         args["amount"] = event.rewardAmount;
     }
     SdkEventLog::Get().Callback(kSdk, AdEventKindName(event.kind), std::move(args));
-    auto listeners = m_listeners;
-    for (auto& [id, entry] : listeners) {
-        bool stillThere = false;
-        for (const auto& l : m_listeners) stillThere = stillThere || l.first == id;
-        if (!stillThere) continue;
-        if (!entry.first.IsNull() && !entry.first.IsAlive()) continue;
-        SdkInvoke(AdEventKindName(event.kind), [&] { entry.second(event); });
-    }
+    m_listeners.Invoke(event);
 }
 
 void SimAdMediation::Queue(SdkLatency latency, AdEvent event) {
@@ -139,19 +132,14 @@ void SimAdMediation::ShowMediationDebugger() {
 }
 
 int SimAdMediation::AddListener(Ref<Object> owner, Listener listener) {
-    int id = m_nextListener++;
-    m_listeners.push_back({id, {owner, std::move(listener)}});
-    return id;
+    if (!owner.IsNull() && !owner.IsAlive()) return 0;  // its owner is gone already: never called
+    // Each listener runs guarded, so one that fails cannot stop the others hearing the event.
+    return m_listeners.AddListener(owner.get(), [listener = std::move(listener)](const AdEvent& e) {
+        SdkInvoke(AdEventKindName(e.kind), [&] { listener(e); });
+    });
 }
 
-void SimAdMediation::RemoveListener(int id) {
-    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
-        if (it->first == id) {
-            m_listeners.erase(it);
-            return;
-        }
-    }
-}
+void SimAdMediation::RemoveListener(int id) { m_listeners.RemoveListener(id); }
 
 void SimAdMediation::StartLoad(AdFormat format, const std::string& unitId) {
     UnitState& u = Unit(format, unitId);

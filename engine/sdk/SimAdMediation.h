@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/AdMediation.h"
 #include "engine/sdk/FullscreenOverlay.h"
@@ -117,8 +118,7 @@ private:
     std::map<std::pair<int, std::string>, UnitState> m_units;
     AdUnitBehaviour m_behaviour[5];
     std::deque<AdShowOutcome> m_scripted[5];
-    std::vector<std::pair<int, std::pair<Ref<Object>, Listener>>> m_listeners;
-    int m_nextListener = 1;
+    EventList<const AdEvent&> m_listeners;
     int m_tickId = 0;
     bool m_keySet = false;
     bool m_initialized = false;

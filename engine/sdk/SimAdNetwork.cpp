@@ -122,13 +122,7 @@ void SimAdNetwork::Emit(const NetworkAdEvent& event) {
         args["currency"] = event.currencyCode;
     }
     SdkEventLog::Get().Callback(kSdk, NetworkAdEventKindName(event.kind), std::move(args));
-    auto listeners = m_listeners;
-    for (auto& [id, entry] : listeners) {
-        bool stillThere = false;
-        for (const auto& l : m_listeners) stillThere = stillThere || l.first == id;
-        if (!stillThere || (!entry.first.IsNull() && !entry.first.IsAlive())) continue;
-        SdkInvoke(NetworkAdEventKindName(event.kind), [&] { entry.second(event); });
-    }
+    m_listeners.Invoke(event);
 }
 
 void SimAdNetwork::Show(int ad) {
@@ -170,19 +164,14 @@ std::string SimAdNetwork::ResponseInfo(int ad) const {
 }
 
 int SimAdNetwork::AddListener(Ref<Object> owner, Listener listener) {
-    int id = m_nextListener++;
-    m_listeners.push_back({id, {owner, std::move(listener)}});
-    return id;
+    if (!owner.IsNull() && !owner.IsAlive()) return 0;  // its owner is gone already: never called
+    // Each listener runs guarded, so one that fails cannot stop the others hearing the event.
+    return m_listeners.AddListener(owner.get(), [listener = std::move(listener)](const NetworkAdEvent& e) {
+        SdkInvoke(NetworkAdEventKindName(e.kind), [&] { listener(e); });
+    });
 }
 
-void SimAdNetwork::RemoveListener(int id) {
-    for (auto it = m_listeners.begin(); it != m_listeners.end(); ++it) {
-        if (it->first == id) {
-            m_listeners.erase(it);
-            return;
-        }
-    }
-}
+void SimAdNetwork::RemoveListener(int id) { m_listeners.RemoveListener(id); }
 
 double SimAdNetwork::FullscreenRemainingSeconds() const { return m_overlay.Remaining(Time::realtimeSinceStartup()); }
 

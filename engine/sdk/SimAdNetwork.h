@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Engine.h"
 #include "engine/sdk/AdNetwork.h"
 #include "engine/sdk/FullscreenOverlay.h"
@@ -74,8 +75,7 @@ private:
 
     std::map<int, Ad> m_ads;
     int m_nextAd = 1;
-    std::vector<std::pair<int, std::pair<Ref<Object>, Listener>>> m_listeners;
-    int m_nextListener = 1;
+    EventList<const NetworkAdEvent&> m_listeners;
     int m_tickId = 0;
     bool m_initialized = false;
     bool m_consentInfoUpdated = false;
