@@ -9,6 +9,7 @@
 #include "game/collection/SupportFunction.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
+#include "game/scenes/GameplayScene.h"
 
 using Game::Core::SceneType;
 
@@ -33,6 +34,7 @@ void RegisterScene(SceneType type) {
     const std::string name = SupportFunction::GetSceneName(type);
     sky::SceneManager::Builder builder = [name] { BuildRoot(name); };
     if (type == SceneType::Begin) builder = [name] { BuildBegin(name); };
+    if (type == SceneType::Gameplay) builder = [name] { BuildGameplayScene(*BuildRoot(name)); };
     sky::SceneManager::Get().RegisterScene(name, static_cast<int>(type), builder);
 }
 

@@ -1,0 +1,8 @@
+#include "game/scenes/GameplayScene.h"
+
+void BuildGameplayScene(sky::GameObject& root) {
+    BuildGameplayFlow(root);
+    BuildPlayerFighter(root);
+    BuildEnemies(root);
+    BuildWaveRunner(root);
+}

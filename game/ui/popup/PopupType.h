@@ -1,0 +1,51 @@
+#pragma once
+
+namespace Game::UI::Popup {
+
+// The identifiers of every screen and dialog; the scene's popup manager finds popups by these.
+enum class PopupType {
+    None = 0,
+    Shop = 1,
+    Loading = 2,
+    NotEnoughCurreny = 3,
+    ShowRewardItem = 4,
+    Home = 5,
+    Campaign = 6,
+    Boss = 7,
+    Endless = 8,
+    LevelEquipment = 9,
+    DailyChallenger = 10,
+    DailyGift = 11,
+    Fighter = 12,
+    Free = 13,
+    Inventory = 14,
+    LuckyBox = 15,
+    LuckyWheel = 16,
+    MoreGifts = 17,
+    MonthlyPass = 18,
+    Message = 19,
+    Setting = 20,
+    Vip = 21,
+    Subcription = 22,
+    SubcriptionClaim = 23,
+    Task = 24,
+    TransformCard = 25,
+    OpenBox = 26,
+    Revival = 27,
+    EndGame = 28,
+    EndDailyChallenger = 29,
+    BounsReward = 30,
+    SaleFighter = 31,
+    RemoveAds = 32,
+    Donate = 33,
+    Offer = 34,
+    PushGame = 35,
+    Rate = 36,
+    EndlessBonus = 37,
+    EndlessReward = 38,
+    Pause = 39,
+    EndlessRwWaveEnd = 40,
+    BuyBooster = 41,
+};
+
+}  // namespace Game::UI::Popup

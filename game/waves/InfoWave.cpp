@@ -1,0 +1,4 @@
+#include "game/waves/InfoWave.h"
+
+void InfoWave::RunIMethorInGame() {}
+void InfoWave::Stop() {}
