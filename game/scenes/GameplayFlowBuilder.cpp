@@ -1,6 +1,5 @@
 #include "engine/core/GameObject.h"
 #include "game/core/GameplayControl.h"
-#include "game/core/GameplayUIControl.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/ui/popup/PopupManager.h"
 
@@ -9,6 +8,4 @@ void BuildGameplayFlow(sky::GameObject& root) {
     flow->AddComponent<Game::Core::GameplayControl>();
     sky::GameObject* popups = sky::GameObject::Create("PopupManager", root.transform());
     popups->AddComponent<Game::UI::Popup::PopupManager>();
-    sky::GameObject* hud = sky::GameObject::Create("GameplayUI", root.transform());
-    hud->AddComponent<Game::Core::GameplayUIControl>();
 }

@@ -2,6 +2,7 @@
 
 void BuildGameplayScene(sky::GameObject& root) {
     BuildGameplayFlow(root);
+    BuildGameplayHud(root);
     BuildPlayerFighter(root);
     BuildEnemies(root);
     BuildWaveRunner(root);

@@ -9,11 +9,13 @@ class GameObject;
 // and fills the object pool with them.
 //
 // - level flow: the object pool with its bullet and effect parents, the level controller, the
-//   game-flow popups and their manager, the HUD;
+//   popup manager and the scene-loading screen;
+// - HUD and level popups: the heads-up display and the end-of-level, pause and revival popups;
 // - fighter: the player fighter with its touch control, weapons, shield and power wings;
 // - enemies: the enemy body, enemy bullet and explosion templates, the drop manager;
 // - waves: the wave runner and the wave spawner.
 void BuildGameplayFlow(sky::GameObject& root);
+void BuildGameplayHud(sky::GameObject& root);
 void BuildPlayerFighter(sky::GameObject& root);
 void BuildEnemies(sky::GameObject& root);
 void BuildWaveRunner(sky::GameObject& root);
