@@ -310,14 +310,14 @@ bool Composite(const std::string& dir) {
     // A formation of chickens and friends, in colour skins.
     const char* rows[][6] = {
         {"creep_normal_1", "creep_normal_1", "creep_normal_dynamite", "creep_normal_dynamite", "creep_normal_1", "creep_normal_1"},
-        {"creep_bee", "creep_ladybug", "creep_butterfly", "creep_butterfly", "creep_ladybug", "creep_bee"},
+        {"creep_bee", "creep_ladybug", "creep_butterfly", "creep_butterfly", "creep_spider", "creep_bee"},
         {"creep_normal_1", "creep_normal_1", "creep_normal_1", "creep_normal_1", "creep_normal_1", "creep_normal_1"},
     };
     const char* skins[] = {"default", "red", "blue"};
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 6; ++c)
-            sheet.Rig(std::string("Enemy/") + rows[r][c], skins[r], "idle", 0.05f * (c + r), {-2.1f + c * 0.84f, 3.2f - r * 0.95f, 0}, 0.8f, 5);
-    sheet.Rig("Enemy/creep_cockroach_leader", "default", "idle", 0.2f, {0.0f, 0.5f, 0}, 1.0f, 5);
+            sheet.Rig(std::string("Enemy/") + rows[r][c], skins[r], "idle", 0.05f * (c + r), {-2.2f + c * 0.88f, 3.2f - r * 0.95f, 0}, 0.72f, 5);
+    sheet.Rig("Enemy/creep_cockroach_leader", "default", "idle", 0.2f, {0.0f, 0.45f, 0}, 0.9f, 5);
     // Eggs, needles and a fireball falling; the fighter's bullets going up.
     const float eggs[][2] = {{-1.3f, 0.9f}, {1.5f, 0.2f}, {-0.4f, -0.6f}, {0.9f, -1.4f}};
     for (const auto& e : eggs) sheet.Sprite("Sprites/Bullets/egg", {e[0], e[1], 0}, 0.0f, 8);
