@@ -71,9 +71,9 @@ def chicken_body(dynamite):
 
 def chicken_wing(s, pal):
     main, _ = pal
-    s.ellipse(19, 12, 17, 9.5, main, sw=3)
-    s.line(22, 9, 31, 11, sw=2)
-    s.line(20, 14, 29, 16, sw=2)
+    s.ellipse(18, 12, 16, 9.5, main, sw=3)
+    s.line(21, 9, 30, 11, sw=2)
+    s.line(19, 14, 28, 16, sw=2)
 
 
 def dynamite(s, pal):
@@ -85,11 +85,11 @@ def dynamite(s, pal):
 
 def chicken(dyn):
     parts = [
-        Part("wing_l", "wing_l", 38, 24, mirrored(chicken_wing, 38), x=-0.15, skinned=True),
-        Part("wing_r", "wing_r", 38, 24, chicken_wing, x=0.15, skinned=True),
+        Part("wing_l", "wing_l", 36, 24, mirrored(chicken_wing, 36), x=-0.13, skinned=True),
+        Part("wing_r", "wing_r", 36, 24, chicken_wing, x=0.13, skinned=True),
         Part("body", "body", 64, 76, chicken_body(dyn), skinned=True),
     ]
-    bones = [("wing_l", "body", -0.24, 0.02), ("wing_r", "body", 0.24, 0.02)]
+    bones = [("wing_l", "body", -0.2, 0.02), ("wing_r", "body", 0.2, 0.02)]
     if dyn:
         parts.append(Part("dynamite", "hand", 24, 46, dynamite, y=0.05))
         bones.append(("hand", "body", 0.28, -0.2))
@@ -304,7 +304,7 @@ def bee():
              Part("body", "body", 64, 82, body, skinned=True)]
     # Wings above the body, as the icon shows them.
     parts = [parts[2], parts[0], parts[1]]
-    return {"bones": [("wing_l", "body", -0.18, 0.16), ("wing_r", "body", 0.18, 0.16)], "parts": parts,
+    return {"bones": [("wing_l", "body", -0.16, 0.16), ("wing_r", "body", 0.16, 0.16)], "parts": parts,
             "default": (GOLD, GOLD_D), "idle": "buzz", "muzzle": -0.42}
 
 
