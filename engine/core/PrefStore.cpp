@@ -92,12 +92,15 @@ PrefStore::~PrefStore() {
 std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
     auto store = std::make_unique<PrefStore>(Token{}, path);
     int rc = store->OpenFile();
+    // Damage in pages a read never visits (an index, the free list) shows only when a save needs
+    // them; the quick check reads every page once, which costs little on a store this size.
+    if (rc == SQLITE_OK && !store->PassesQuickCheck()) rc = SQLITE_CORRUPT;
     if (IsDamage(rc)) {
-        Log::Errorf("PrefStore: '%s' is damaged or not a store (%s); moving it aside and starting afresh",
-                    path.c_str(), sqlite3_errstr(rc));
-        store->CloseDb();
-        store->MoveAsideDamagedFile();
-        rc = store->OpenFile();
+        Log::Errorf("PrefStore: '%s' is damaged or not a store (%s); moving it aside to '%s%s' and starting a "
+                    "store from the %zu value(s) that could be read",
+                    path.c_str(), sqlite3_errstr(rc), path.c_str(), kCorruptSuffix,
+                    store->m_values.size() + store->m_side.size());
+        rc = store->StartOverFromMemory();
     }
     if (rc != SQLITE_OK) {
         Log::Errorf("PrefStore: could not open '%s' (%s); values will not be kept after this run",
@@ -144,6 +147,42 @@ int PrefStore::OpenFile() {
     if (rc == SQLITE_OK) rc = sqlite3_exec(m_db, kSchema, nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = LoadAll() ? SQLITE_OK : sqlite3_extended_errcode(m_db);
     sqlite3_busy_timeout(m_db, 0);
+    return rc;
+}
+
+bool PrefStore::PassesQuickCheck() {
+    Statement check = Prepare(m_db, "PRAGMA quick_check(1)");
+    if (!check) return false;
+    if (sqlite3_step(check.get()) != SQLITE_ROW) return false;
+    return ColumnText(check.get(), 0) == "ok";
+}
+
+int PrefStore::StartOverFromMemory() {
+    auto values = std::move(m_values);
+    auto side = std::move(m_side);
+    CloseDb();
+    MoveAsideDamagedFile();
+    int rc = OpenFile();
+    m_values = std::move(values);
+    m_side = std::move(side);
+    // The new file starts empty: everything memory holds goes out with the next commit.
+    m_clearAll = true;
+    m_dirtyPrefs.clear();
+    m_dirtySide.clear();
+    for (const auto& [key, value] : m_values) m_dirtyPrefs.insert(key);
+    for (const auto& [key, value] : m_side) m_dirtySide.insert(key);
+    if (rc == SQLITE_OK && !Commit()) {
+        if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        Log::Errorf("PrefStore: the new '%s' could not take the values yet (%s); they stay in memory for the next save",
+                    m_path.c_str(), sqlite3_errmsg(m_db));
+        return SQLITE_OK;
+    }
+    if (rc == SQLITE_OK) {
+        ++m_commits;
+        m_clearAll = false;
+        m_dirtyPrefs.clear();
+        m_dirtySide.clear();
+    }
     return rc;
 }
 
@@ -311,12 +350,27 @@ bool PrefStore::Save() {
         return false;
     }
     if (!Commit()) {
+        const int rc = sqlite3_extended_errcode(m_db);
         std::string reason = sqlite3_errmsg(m_db);
         if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (IsDamage(rc)) {
+            // A file that fails every write would lose each later session's progress: it goes aside
+            // like damage seen at open, and a new file takes everything memory holds.
+            Log::Errorf("PrefStore: '%s' turned out damaged on save (%s); moving it aside to '%s%s' and starting a "
+                        "store from the values in memory",
+                        m_path.c_str(), reason.c_str(), m_path.c_str(), kCorruptSuffix);
+            if (StartOverFromMemory() != SQLITE_OK) {
+                Log::Errorf("PrefStore: could not start a new '%s'; the changes stay in memory only", m_path.c_str());
+                CloseDb();
+                return false;
+            }
+            return !HasUnsavedChanges();
+        }
         Log::Errorf("PrefStore: could not save '%s' (%s); keeping the changes for the next save",
                     m_path.c_str(), reason.c_str());
         return false;
     }
+    ++m_commits;
     m_dirtyPrefs.clear();
     m_dirtySide.clear();
     m_clearAll = false;

@@ -21,6 +21,7 @@ const DailyCommissionData* DailySave::TASK_DATA() { return DailyCommissionData::
 bool DailySave::IsOnSaveObject() const { return PlayerSave::IsSaveObject(gameObject()); }
 
 void DailySave::Awake() {
+    SaveFunction::Batch batch;
     if (!IsOnSaveObject()) {
         RVDebug::LogWarning("DailySave: not on the object of the player save; leaving the daily record alone");
         return;
@@ -37,8 +38,9 @@ void DailySave::Awake() {
 
 void DailySave::CheckData() {
     if (SaveFunction::HasData(SAVE_DAILY_V2)) {
+        // Fields the stored day lacks take the values of a freshly drawn day.
         DailySaveData stored;
-        if (SaveFunction::LoadData(stored, SAVE_DAILY_V2)) {
+        if (SaveFunction::LoadData(stored, SAVE_DAILY_V2, [this] { return Fresh(); })) {
             m_data = std::move(stored);
             return;
         }
@@ -47,6 +49,11 @@ void DailySave::CheckData() {
 }
 
 void DailySave::Create() {
+    m_data = Fresh();
+    Save();
+}
+
+DailySaveData DailySave::Fresh() const {
     DailySaveData fresh;
 
     const Game::Data::BossData* bosses = Game::Data::BossData::Asset.Value();
@@ -70,8 +77,7 @@ void DailySave::Create() {
         RVDebug::LogError("DailySave: no commission catalogue; today has no commissions");
     }
 
-    m_data = std::move(fresh);
-    Save();
+    return fresh;
 }
 
 void DailySave::Save() {

@@ -77,6 +77,8 @@ protected:
 private:
     void CheckData();
     void Create();
+    // A new day's record: the raid boss and the commissions drawn, the spins and ads of the day.
+    DailySaveData Fresh() const;
 
     DailySaveData m_data;
 };
