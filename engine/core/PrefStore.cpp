@@ -95,6 +95,9 @@ std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
     // Damage in pages a read never visits (an index, the free list) shows only when a save needs
     // them; the quick check reads every page once, which costs little on a store this size.
     if (rc == SQLITE_OK && !store->PassesQuickCheck()) rc = SQLITE_CORRUPT;
+    // Memory holds every value, so SQLite's page cache would only duplicate them; a later save
+    // then reads the pages it changes from the file, and meets any damage there.
+    if (rc == SQLITE_OK) sqlite3_db_release_memory(store->m_db);
     if (IsDamage(rc)) {
         Log::Errorf("PrefStore: '%s' is damaged or not a store (%s); moving it aside to '%s%s' and starting a "
                     "store from the %zu value(s) that could be read",
