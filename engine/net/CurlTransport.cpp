@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <strings.h>
 
@@ -23,6 +24,7 @@ struct CurlTransport::Transfer {
     size_t maxBytes = 0;
     bool tooLarge = false;
     bool paused = false;
+    size_t expectedBytes = 0;  // from Content-Length, when the answer gives one
     CurlTransport* owner = nullptr;
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
@@ -42,6 +44,11 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         t->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
+    if (t->response.text.empty() && t->expectedBytes > 0) {
+        // Room for the whole announced body at once: growing a large string by doubling copies it
+        // again and again, several milliseconds a time in one step.
+        t->response.text.reserve(std::min(t->expectedBytes, t->maxBytes));
+    }
     if (!t->owner->TakeStepBytes(n)) {
         // This step has taken its share; curl keeps the bytes and hands them over next step.
         t->paused = true;
@@ -58,6 +65,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     if (line.rfind("HTTP/", 0) == 0) {
         t->response.headers.clear();  // a new status line (after "100 Continue")
+        t->expectedBytes = 0;
         return n;
     }
     size_t colon = line.find(':');
@@ -65,6 +73,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         std::string value = line.substr(colon + 1);
         size_t start = value.find_first_not_of(" \t");
         value = start == std::string::npos ? std::string() : value.substr(start);
+        if (strcasecmp(line.substr(0, colon).c_str(), "Content-Length") == 0) {
+            unsigned long long announced = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), announced);
+            t->expectedBytes = ec == std::errc() ? static_cast<size_t>(announced) : 0;
+        }
         t->response.headers.emplace_back(line.substr(0, colon), value);
     }
     return n;
