@@ -42,10 +42,25 @@ void DailySave::CheckData() {
         DailySaveData stored;
         if (SaveFunction::LoadData(stored, SAVE_DAILY_V2, [this] { return Fresh(); })) {
             m_data = std::move(stored);
+            BoundLists();
             return;
         }
     }
     Create();
+}
+
+void DailySave::BoundLists() {
+    const DailyCommissionData* tasks = TASK_DATA();
+    if (tasks == nullptr) return;
+    // A day never holds more commissions than the catalogue has kinds, nor more milestones than it lists.
+    auto bound = [](auto& list, int count, const char* what) {
+        if (count < 0 || list.size() <= static_cast<size_t>(count)) return;
+        RVDebug::LogWarning(sky::Log::Format("DailySave: the day held %zu %s, more than the catalogue's %d; kept the first",
+                                             list.size(), what, count));
+        list.resize(static_cast<size_t>(count));
+    };
+    bound(m_data.Commissions, tasks->Count(), "commissions");
+    bound(m_data.Tasks, tasks->TargetCount(), "milestones");
 }
 
 void DailySave::Create() {

@@ -58,6 +58,12 @@ void EndlessSave::Awake() {
         EndlessSaveData stored;
         if (SaveFunction::LoadData(stored, KEY_SAVE, defaults)) {
             m_data = std::move(stored);
+            if (m_data.Group.size() > static_cast<size_t>(WavePerPlanet)) {
+                // A planet has its six waves; a longer stored group is damage, not more waves.
+                RVDebug::LogWarning(sky::Log::Format("EndlessSave: the stored group held %zu waves; kept the first %d",
+                                                     m_data.Group.size(), WavePerPlanet));
+                m_data.Group.resize(static_cast<size_t>(WavePerPlanet));
+            }
             return;
         }
     }

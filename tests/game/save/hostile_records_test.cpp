@@ -226,6 +226,19 @@ TEST_F(HostileRecordsTest, OversizedFieldsAndListsAreBoundedAndKeptAside) {
     EXPECT_EQ(Player()->data().Levels.size(), Authored().Levels.size());
     EXPECT_EQ(Player()->data().Items.size(), Authored().Items.size());
     EXPECT_EQ(Player()->Level_State(0), 1) << "what fits is kept";
+
+    // The day's commissions and the endless planet's waves.
+    Game::Save::DailySaveData day = StoredRecord<Game::Save::DailySaveData>(DailySave::SAVE_DAILY_V2);
+    ASSERT_FALSE(day.Commissions.empty());
+    const size_t kinds = static_cast<size_t>(DailySave::TASK_DATA()->Count());
+    while (day.Commissions.size() <= kinds + 10) day.Commissions.push_back(day.Commissions.front());
+    Game::Save::EndlessSaveData endless = StoredRecord<Game::Save::EndlessSaveData>(EndlessSave::KEY_SAVE);
+    endless.Group.assign(20, Game::Save::LevelWave{});
+    Prefs().SetString(DailySave::SAVE_DAILY_V2, sky::Json::Write(day));
+    Prefs().SetString(EndlessSave::KEY_SAVE, sky::Json::Write(endless));
+    Relaunch();
+    EXPECT_LE(static_cast<size_t>(Daily()->TotalDaily()), kinds);
+    EXPECT_EQ(Endless()->data().Group.size(), static_cast<size_t>(EndlessSave::WavePerPlanet));
 }
 
 // On a file store, where each flush is a full fsync: one per player-visible operation.
