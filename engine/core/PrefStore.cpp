@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kDefaultFileName = "prefs.db";
 constexpr const char* kCorruptSuffix = ".corrupt";
+constexpr const char* kNewSuffix = ".new";
 constexpr int kOpenBusyTimeoutMs = 1000;
 
 constexpr const char* kSchema =
@@ -91,6 +92,7 @@ PrefStore::~PrefStore() {
 
 std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
     auto store = std::make_unique<PrefStore>(Token{}, path);
+    TakeUpInterruptedStartOver(path);
     int rc = store->OpenFile();
     // Damage in pages a read never visits (an index, the free list) shows only when a save needs
     // them; the quick check reads every page once, which costs little on a store this size.
@@ -160,33 +162,86 @@ bool PrefStore::PassesQuickCheck() {
     return ColumnText(check.get(), 0) == "ok";
 }
 
-int PrefStore::StartOverFromMemory() {
+int PrefStore::OpenKeepingMemory() {
     auto values = std::move(m_values);
     auto side = std::move(m_side);
-    CloseDb();
-    MoveAsideDamagedFile();
-    int rc = OpenFile();
+    const int rc = OpenFile();
     m_values = std::move(values);
     m_side = std::move(side);
-    // The new file starts empty: everything memory holds goes out with the next commit.
+    return rc;
+}
+
+void PrefStore::MarkEverythingDirty() {
     m_clearAll = true;
     m_dirtyPrefs.clear();
     m_dirtySide.clear();
     for (const auto& [key, value] : m_values) m_dirtyPrefs.insert(key);
     for (const auto& [key, value] : m_side) m_dirtySide.insert(key);
-    if (rc == SQLITE_OK && !Commit()) {
-        if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
-        Log::Errorf("PrefStore: the new '%s' could not take the values yet (%s); they stay in memory for the next save",
-                    m_path.c_str(), sqlite3_errmsg(m_db));
-        return SQLITE_OK;
+}
+
+int PrefStore::StartOverFromMemory() {
+    CloseDb();
+    // The new file is written whole beside the damaged one before either moves, so a kill at any
+    // point leaves the values on disk: in the damaged file, in "<path>.new" (taken up by the next
+    // Open), or in the new file in place.
+    const std::string finalPath = m_path;
+    const std::string newPath = m_path + kNewSuffix;
+    RemoveFiles(newPath);
+    m_path = newPath;
+    int rc = OpenKeepingMemory();
+    MarkEverythingDirty();
+    const bool written = rc == SQLITE_OK && Commit();
+    if (!written && m_db != nullptr && sqlite3_get_autocommit(m_db) == 0) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
     }
-    if (rc == SQLITE_OK) {
+    CloseDb();
+    m_path = finalPath;
+    MoveAsideDamagedFile();
+    if (written) {
+        std::error_code ec;
+        // Closing checkpoints the log into the file; should a log be left, it moves with it (first).
+        if (std::filesystem::exists(newPath + "-wal", ec)) std::filesystem::rename(newPath + "-wal", finalPath + "-wal", ec);
+        std::filesystem::rename(newPath, finalPath, ec);
+        if (ec) Log::Errorf("PrefStore: could not put the new '%s' in place: %s", finalPath.c_str(), ec.message().c_str());
+    } else {
+        RemoveFiles(newPath);
+    }
+    rc = OpenKeepingMemory();
+    if (rc != SQLITE_OK) return rc;
+    if (written && std::filesystem::exists(finalPath)) {
         ++m_commits;
         m_clearAll = false;
         m_dirtyPrefs.clear();
         m_dirtySide.clear();
+    } else {
+        // Everything memory holds goes out with the next save.
+        MarkEverythingDirty();
+        Log::Errorf("PrefStore: the new '%s' could not take the values yet; they stay in memory for the next save",
+                    m_path.c_str());
     }
-    return rc;
+    return SQLITE_OK;
+}
+
+void PrefStore::RemoveFiles(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        std::filesystem::remove(path + suffix, ec);
+    }
+}
+
+void PrefStore::TakeUpInterruptedStartOver(const std::string& path) {
+    const std::string newPath = path + kNewSuffix;
+    std::error_code ec;
+    if (!std::filesystem::exists(newPath, ec)) return;
+    if (std::filesystem::exists(path, ec)) {
+        // A new file that was still being written when the process ended; the store itself is whole.
+        RemoveFiles(newPath);
+        return;
+    }
+    Log::Warningf("PrefStore: taking up '%s', written whole from a damaged store before the last run ended",
+                  newPath.c_str());
+    std::filesystem::rename(newPath, path, ec);
+    if (ec) Log::Errorf("PrefStore: could not put '%s' in place: %s", newPath.c_str(), ec.message().c_str());
 }
 
 void PrefStore::MoveAsideDamagedFile() {

@@ -98,6 +98,11 @@ private:
     // Moves the damaged file aside, opens a new one and commits everything memory holds to it;
     // SQLITE_OK once the new file is open (values it could not take yet stay dirty).
     int StartOverFromMemory();
+    // OpenFile without losing the values memory holds.
+    int OpenKeepingMemory();
+    void MarkEverythingDirty();
+    static void RemoveFiles(const std::string& path);
+    static void TakeUpInterruptedStartOver(const std::string& path);
     void MoveAsideDamagedFile();
     bool PrepareSchema();
     bool LoadAll();

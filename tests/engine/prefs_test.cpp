@@ -289,6 +289,7 @@ TEST_F(PrefsTest, DamageSeenOnSaveOrByTheQuickCheckMovesTheFileAsideAndKeepsTheV
         EXPECT_TRUE(store->Save()) << "the save lands in the new file";
         EXPECT_TRUE(LogContains("moving it aside")) << "said so in the log";
         EXPECT_TRUE(fs::exists(File("p.db.corrupt"))) << "the damaged file is kept";
+        EXPECT_FALSE(fs::exists(File("p.db.new"))) << "the new file is in place";
         store->SetInt("Coin", 1400);
         EXPECT_TRUE(store->Save()) << "and every later save works too";
         store.reset();
@@ -297,6 +298,37 @@ TEST_F(PrefsTest, DamageSeenOnSaveOrByTheQuickCheckMovesTheFileAsideAndKeepsTheV
         EXPECT_EQ(reopened->GetInt("Coin"), 1400);
         EXPECT_EQ(reopened->Keys().size(), 201u);
         EXPECT_EQ(reopened->GetSide("device"), "abc");
+    }
+}
+
+// A start-over writes the new file whole beside the damaged one before anything moves; a run that
+// ended between the moves leaves "<path>.new", which the next open takes up.
+TEST_F(PrefsTest, ANewFileLeftByAnInterruptedStartOverIsTakenUp) {
+    struct Case {
+        const char* name;
+        bool storeThere;
+        int expected;
+    };
+    const Case cases[] = {{"the damaged file already moved aside", false, 7}, {"the store still in place", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto written = PrefStore::Open(File("p.db.new"));
+            written->SetInt("Coin", 7);
+            ASSERT_TRUE(written->Save());
+        }
+        if (c.storeThere) {
+            auto store = PrefStore::Open(File("keep.db"));
+            store->SetInt("Coin", 1);
+            ASSERT_TRUE(store->Save());
+            store.reset();
+            fs::rename(File("keep.db"), File("p.db"));
+        }
+        auto store = PrefStore::Open(File("p.db"));
+        EXPECT_EQ(store->GetInt("Coin"), c.expected);
+        EXPECT_FALSE(fs::exists(File("p.db.new")));
     }
 }
 
