@@ -17,7 +17,14 @@
 
 // What the player's saves cost on a real file store: durable flushes (each a full fsync) and time
 // for a launch with its quit, and for one reward operation that grants ten items. Run with
-// SKY_RESOURCES pointing at the resources folder so the saves find their authored defaults.
+// SKY_RESOURCES pointing at the resources folder so the saves find their authored defaults, and
+// TMPDIR on a real disk (a RAM folder makes every fsync free).
+//
+// Release, ext4, a shared 8-helper machine (flushes per operation, wall time):
+//                          every save flushed     one flush per operation
+//   first launch + quit    14 flushes, 7.4 ms     1 flush, 2.5-3.0 ms
+//   relaunch + quit         3 flushes, 2.4 ms     1 flush, 1.4-2.1 ms
+//   grant of ten items     14 flushes, 6.4 ms     1 flush, 1.8 ms
 
 namespace {
 
