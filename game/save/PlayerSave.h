@@ -20,7 +20,9 @@ class DailySave;
 class EndlessSave;
 
 // Owns the player's whole stored progress. Every change rewrites the record under
-// "PlayerSaveData" and flushes before it returns; nobody else writes the record.
+// "PlayerSaveData" and flushes before it returns, once per operation (a reward of many items is
+// one flush: open a SaveFunction::Batch to group several calls the same way); nobody else writes
+// the record.
 class PlayerSave : public Tovrin::Collection::Singleton<PlayerSave> {
 public:
     static constexpr const char* SAVE_KEY = "PlayerSaveData";

@@ -6,6 +6,7 @@
 #include "game/save/EndlessSave.h"
 #include "game/save/NewPlayerData.h"
 #include "game/save/PlayerSave.h"
+#include "game/save/SaveFunction.h"
 
 namespace Game::Save {
 
@@ -21,6 +22,8 @@ sky::GameObject* CreateSaveObject() {
     player->endlessSave = endless;
     endless->gameData = Game::Data::EndlessData::Checked();
     sky::DontDestroyOnLoad(obj);
+    // Loading (or creating) the three records is one operation: one flush when all have woken.
+    Tovrin::Collection::SaveFunction::Batch batch;
     obj->SetActive(true);
     return obj;
 }
