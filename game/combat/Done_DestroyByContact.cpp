@@ -18,10 +18,10 @@
 #include "game/core/GameLayers.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
-#include "game/data/EnemyData.h"
 #include "game/player/PlayerController.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/PlayerSave.h"
+#include "game/waves/EnemyLook.h"
 #include "game/waves/InfoWave.h"
 #include "game/waves/WaveManager.h"
 
@@ -62,26 +62,6 @@ float DamageBoost() {
 InfoWave* Wave() {
     WaveManager* manager = WaveManager::Instance();
     return manager != nullptr ? manager->InforWave() : nullptr;
-}
-
-// The skeleton name of an enemy kind, as the engine loads it (without the "Anim/" folder).
-std::string SkeletonNameOf(Game::Data::NameCreep creep) {
-    const Game::Data::EnemyData* data = Game::Data::EnemyData::Asset.Value();
-    std::string path = data != nullptr && data->Count() > 0 ? data->GetEnemy(creep).Skeleton : std::string();
-    constexpr std::string_view kAnimFolder = "Anim/";
-    if (path.rfind(kAnimFolder, 0) == 0) path.erase(0, kAnimFolder.size());
-    return path;
-}
-
-const char* SkinName(Game::Data::NameSkin skin) {
-    switch (skin) {
-        case Game::Data::NameSkin::blue: return "blue";
-        case Game::Data::NameSkin::yellow: return "yellow";
-        case Game::Data::NameSkin::green: return "green";
-        case Game::Data::NameSkin::purple: return "purple";
-        case Game::Data::NameSkin::red: return "red";
-    }
-    return "blue";
 }
 
 }  // namespace
@@ -447,12 +427,8 @@ void Done_DestroyByContact::HatchChick() {
         EnemyAffterBreakEgg = chick;
         if (wave != nullptr) wave->AddHatched(chick);
         if (sky::SkeletonAnimation* look = chick->Skeleton()) {
-            const std::string skeletonName = SkeletonNameOf(sauKhiNo.nameCreep);
             look->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
-            if (!skeletonName.empty()) look->SetSkeletonData(skeletonName);
-            look->SetInitialSkinName(SkinName(sauKhiNo.nameSkin));
-            look->Initialize();
-            look->SetAnimation(0, "idle", true);
+            EnemyLook::Dress(*look, sauKhiNo.nameCreep, EnemyLook::SkinName(sauKhiNo.nameSkin), "idle");
         }
         const float scale = kChickScale * SupportFunction::FixedScreenAspect();
         chickObject->transform()->SetLocalScale({scale, scale, scale});

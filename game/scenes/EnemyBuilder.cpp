@@ -14,6 +14,7 @@
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/waves/BossStandIn.h"
+#include "game/waves/EnemyLook.h"
 
 using Tovrin::Collection::ObjectPool;
 using Tovrin::Collection::StartupPool;
@@ -32,7 +33,10 @@ constexpr int kExplosionPoolSize = 24;
 
 sky::SkeletonAnimation* AddLook(sky::GameObject& root, const std::string& skeleton, int sortingOrder) {
     sky::GameObject* anim = sky::GameObject::Create("Anim", root.transform());
-    auto* skeletonAnimation = anim->AddComponent<sky::SkeletonAnimation>(skeleton, "default");
+    auto* skeletonAnimation = anim->AddComponent<sky::SkeletonAnimation>();
+    EnemyLook::SetRig(*skeletonAnimation, skeleton);
+    skeletonAnimation->SetInitialSkinName("default");
+    skeletonAnimation->Initialize();
     auto* renderer = anim->AddComponent<sky::SkeletonRenderer>();
     renderer->SetSortingOrder(sortingOrder);
     skeletonAnimation->SetAnimation(0, "idle", true);

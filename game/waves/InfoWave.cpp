@@ -11,32 +11,14 @@
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/combat/ManageSpawPresent.h"
 #include "game/data/EnemyCampaignAnimationData.h"
-#include "game/data/EnemyData.h"
 #include "game/data/EnemyWaveAnimationData.h"
 #include "game/data/FighterType.h"
 #include "game/save/PlayerSave.h"
+#include "game/waves/EnemyLook.h"
 #include "game/waves/WaveManager.h"
 
 using Game::Data::Point_Instantiate;
 using Tovrin::Collection::ObjectPool;
-
-namespace {
-
-std::string SkeletonNameOf(Game::Data::NameCreep creep) {
-    const Game::Data::EnemyData* data = Game::Data::EnemyData::Asset.Value();
-    std::string path = data != nullptr && data->Count() > 0 ? data->GetEnemy(creep).Skeleton : std::string();
-    constexpr std::string_view kAnimFolder = "Anim/";
-    if (path.rfind(kAnimFolder, 0) == 0) path.erase(0, kAnimFolder.size());
-    return path;
-}
-
-const char* SkinName(Game::Data::NameSkin skin) {
-    static constexpr const char* kNames[] = {"blue", "yellow", "green", "purple", "red"};
-    const int i = static_cast<int>(skin);
-    return i >= 0 && i < 5 ? kNames[i] : kNames[0];
-}
-
-}  // namespace
 
 void InfoWave::Awake() {
     for (int i = 0; i < kGroupCount; ++i) {
@@ -59,7 +41,6 @@ void InfoWave::SetBossDone(int index) {
 
 void InfoWave::SetArrCountEnemyEachGroup() {
     if (_typeOfWave < 0 || _typeOfWave >= static_cast<int>(countenemy.size())) {
-        sky::Log::Warningf("InfoWave: formation %d has no group sizes", _typeOfWave);
         arrCountEnemyEachGroup.clear();
         return;
     }
@@ -153,8 +134,8 @@ void InfoWave::RunIMethorInGame() {
     EnemyMethor.clear();
     const bool hasGroups = std::all_of(groupenemy.begin(), groupenemy.end(),
                                        [](const sky::Ref<sky::Transform>& g) { return g.get() != nullptr; });
+    // The wave runner reports a wave that spawned nothing.
     if (arrCountEnemyEachGroup.empty() || !hasGroups) {
-        sky::Log::Warningf("InfoWave: formation %d has no bodies to spawn", _typeOfWave);
         ListDone.clear();
         return;
     }
@@ -280,11 +261,7 @@ sky::Routine InfoWave::translate_color() {
             if (eggWave) body->sauKhiNo = look;
             const Game::Data::NameCreep creep = eggWave ? egg.nameCreep : look.nameCreep;
             const std::string& animation = eggWave ? egg.animationName : look.animationName;
-            const std::string skeletonName = SkeletonNameOf(creep);
-            if (!skeletonName.empty()) skeleton->SetSkeletonData(skeletonName);
-            skeleton->SetInitialSkinName(SkinName(eggWave ? egg.nameSkin : look.nameSkin));
-            skeleton->Initialize();
-            skeleton->SetAnimation(0, animation, true);
+            EnemyLook::Dress(*skeleton, creep, EnemyLook::SkinName(eggWave ? egg.nameSkin : look.nameSkin), animation);
             // Each body picks up its look a moment after the last, so a flock does not flap in step.
             co_await sky::WaitSeconds(sky::Random::Visual().Range(0.0f, 0.01f));
         }

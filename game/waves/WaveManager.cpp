@@ -427,13 +427,18 @@ void WaveManager::Update() {
     }
     // A last body that left while play was held (the fighter dying) ends the wave once play goes on.
     InfoWave* wave = m_inforWave.get();
-    if (m_waveSpawned && wave != nullptr && wave->ListDone.empty()) TruEnemy();
+    if (!m_waveSpawned || wave == nullptr) return;
+    // Bodies that went back to the pool by other ways than their stop are no longer counted.
+    wave->RefreshCountListDone();
+    if (wave->ListDone.empty()) TruEnemy();
 }
 
 void WaveManager::TruEnemy() {
     if (m_isEnding || m_isLevelCleared || !m_waveSpawned) return;
     InfoWave* wave = m_inforWave.get();
-    if (!IsPlaying() || wave == nullptr || !wave->ListDone.empty() || waveOrder - 1 >= waveCount) return;
+    if (wave == nullptr) return;
+    wave->RefreshCountListDone();
+    if (!IsPlaying() || !wave->ListDone.empty() || waveOrder - 1 >= waveCount) return;
     NextWave();
 }
 
