@@ -26,9 +26,6 @@ constexpr int kBossSortingOrder = 12;
 constexpr float kEnemyExplosionScale = 0.7f;
 constexpr float kBossExplosionScale = 2.2f;
 constexpr float kBossRadius = 1.1f;
-// Enough idle copies for the largest formation plus the chicks of an egg wave.
-constexpr int kEnemyPoolSize = 48;
-constexpr int kChickPoolSize = 24;
 constexpr int kExplosionPoolSize = 24;
 
 sky::SkeletonAnimation* AddLook(sky::GameObject& root, const std::string& skeleton, int sortingOrder) {
@@ -124,8 +121,8 @@ void BuildEnemies(sky::GameObject& root) {
     EnemyTemplates::Define();
     // The bodies and their explosions are pooled from the start, so a wave never builds one.
     ObjectPool* pool = EnemyTemplates::FindScenePool(root);
-    AddStartupPool(*pool, sky::Templates::Get(EnemyTemplates::kEnemy), kEnemyPoolSize);
-    AddStartupPool(*pool, sky::Templates::Get(EnemyTemplates::kChick), kChickPoolSize);
+    AddStartupPool(*pool, sky::Templates::Get(EnemyTemplates::kEnemy), EnemyTemplates::kEnemyPoolSize);
+    AddStartupPool(*pool, sky::Templates::Get(EnemyTemplates::kChick), EnemyTemplates::kChickPoolSize);
     AddStartupPool(*pool, ReciclePartical::DefineExplosionTemplate(), kExplosionPoolSize);
     sky::GameObject* drops = sky::GameObject::Create("ManageSpawPresent", root.transform());
     drops->AddComponent<ManageSpawPresent>();

@@ -21,6 +21,9 @@ inline constexpr const char* kChick = "Enemy/Chick";
 inline constexpr const char* kBossPrefix = "Enemy/Boss";
 inline constexpr const char* kDefaultSkeleton = "Enemy/creep_normal_1";
 inline constexpr int kBossCount = 30;
+// Enough idle copies for the largest formation plus the chicks of an egg wave.
+inline constexpr int kEnemyPoolSize = 48;
+inline constexpr int kChickPoolSize = 24;
 
 // Defines the templates once per process.
 void Define();

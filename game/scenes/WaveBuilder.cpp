@@ -88,6 +88,8 @@ InfoWave* BuildSpawner(sky::GameObject& parent) {
     spawner->waveAnimData = Game::Data::EnemyWaveAnimationData::Load();
     spawner->chickenTemplate = sky::Templates::Get(EnemyTemplates::kEnemy);
     spawner->arrBossTemplate = EnemyTemplates::BossTemplates();
+    spawner->pooledTemplates = {{spawner->chickenTemplate, EnemyTemplates::kEnemyPoolSize},
+                                {sky::Templates::Get(EnemyTemplates::kChick), EnemyTemplates::kChickPoolSize}};
     spawner->countenemy = GroupSizes();
     sky::Template* explosion = ReciclePartical::DefineExplosionTemplate();
     for (float scale : kExplosionScales) {

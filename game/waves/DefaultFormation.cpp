@@ -21,12 +21,9 @@ void DefaultFormation::SetTime(float timeRunValue, int typeElectricValue, int ty
     typeOption = typeOptionc;
 }
 
-sky::Vec3 DefaultFormation::CellOf(int index, int count) {
-    const int row = index / kColumns;
-    const int inRow = std::min(kColumns, count - row * kColumns);
-    const int column = index % kColumns;
-    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) * 0.5f) * kCell;
-    const float y = kTopRow - static_cast<float>(row) * kCell;
+sky::Vec3 DefaultFormation::CellOf(int row, int index, int inRow) {
+    const float x = (static_cast<float>(index) - static_cast<float>(inRow - 1) * 0.5f) * kCellX;
+    const float y = kTopRow - static_cast<float>(row) * kCellY;
     return {x, y, 0.0f};
 }
 
@@ -36,20 +33,31 @@ void DefaultFormation::RunIMethorInGame() {
     m_isRunning = true;
     m_tweens.clear();
     const float tyle = SupportFunction::FixedScreenAspect() > 0.0f ? SupportFunction::FixedScreenAspect() : 1.0f;
-    std::vector<Done_DestroyByContact*> bodies;
-    for (const auto& handle : wave->EnemyMethor) {
-        if (Done_DestroyByContact* body = handle.get()) bodies.push_back(body);
-    }
-    const int count = static_cast<int>(bodies.size());
     const float flight = kFlightSeconds + wave->TIME;
     float lastArrival = 0.0f;
-    for (int i = 0; i < count; ++i) {
-        sky::Transform* t = bodies[static_cast<size_t>(i)]->transform();
-        const sky::Vec3 cell = CellOf(i, count) * tyle;
-        t->SetPosition({cell.x, kEntryHeight, 0.0f});
-        const float delay = static_cast<float>(i / kColumns) * kRowDelay + static_cast<float>(i % kColumns) * kBodyDelay;
-        m_tweens.push_back(sky::Tweens::Move(t, cell, flight).SetDelay(delay).SetEase(sky::Ease::OutQuad));
-        lastArrival = std::max(lastArrival, delay + flight);
+    int row = 0;
+    for (const ListDoneColor& group : wave->ListAllColor) {
+        std::vector<Done_DestroyByContact*> bodies;
+        for (const auto& handle : group.listDone) {
+            if (Done_DestroyByContact* body = handle.get()) bodies.push_back(body);
+        }
+        const int count = static_cast<int>(bodies.size());
+        // A group's rows are filled evenly: fifteen bodies make three rows of five, not 7, 7, 1.
+        const int rows = (count + kColumns - 1) / kColumns;
+        int first = 0;
+        for (int r = 0; r < rows; ++r) {
+            const int inRow = (count - first) / (rows - r);
+            for (int i = 0; i < inRow; ++i) {
+                const sky::Vec3 cell = CellOf(row + r, i, inRow) * tyle;
+                sky::Transform* t = bodies[static_cast<size_t>(first + i)]->transform();
+                t->SetPosition({cell.x, kEntryHeight, 0.0f});
+                const float delay = static_cast<float>(row + r) * kRowDelay + static_cast<float>(i) * kBodyDelay;
+                m_tweens.push_back(sky::Tweens::Move(t, cell, flight).SetDelay(delay).SetEase(sky::Ease::OutQuad));
+                lastArrival = std::max(lastArrival, delay + flight);
+            }
+            first += inRow;
+        }
+        row += rows;
     }
     if (gameObject()->activeInHierarchy()) StartRoutine("IE_Sway", IE_Sway(lastArrival));
 }

@@ -12,15 +12,17 @@ class InfoWave;
 class Done_DestroyByContact;
 
 // The formation a wave flies when its own formation script is not in the game: the bodies drop in
-// from above the screen, row by row, into a centred grid in the upper half, then sway side to
-// side together until the wave ends.
+// from above the screen, row by row, into a centred grid in the upper half (each group starting a
+// row of its own), then sway side to side together until the wave ends.
 class DefaultFormation : public sky::Behaviour, public IType_Of_Wave {
 public:
-    static constexpr int kColumns = 8;
-    static constexpr float kCell = 0.7f;
-    static constexpr float kTopRow = 3.2f;
+    // Seven bodies and the sway fit the width of a portrait screen.
+    static constexpr int kColumns = 7;
+    static constexpr float kCellX = 0.72f;
+    static constexpr float kCellY = 0.74f;
+    static constexpr float kTopRow = 3.4f;
     static constexpr float kEntryHeight = 7.0f;
-    static constexpr float kSway = 0.5f;
+    static constexpr float kSway = 0.3f;
 
     sky::Ref<InfoWave> spawner;
     float timeRun = 0.7f;
@@ -31,8 +33,9 @@ public:
     void RunIMethorInGame() override;
     void Stop() override;
 
-    // The cell of body `index` of `count` (world units, before the screen-aspect factor).
-    static sky::Vec3 CellOf(int index, int count);
+    // The cell of body `index` of a row of `inRow` bodies, `row` rows from the top (world units,
+    // before the screen-aspect factor).
+    static sky::Vec3 CellOf(int row, int index, int inRow);
 
 private:
     sky::Routine IE_Sway(float after);

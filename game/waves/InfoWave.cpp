@@ -28,6 +28,12 @@ void InfoWave::Awake() {
     }
 }
 
+void InfoWave::Start() {
+    // Every body a wave spawns comes from a pool made at scene load, so a body always goes back
+    // through the pool and its wave bookkeeping (the pool keeps a pool it already has).
+    for (const auto& [objectTemplate, size] : pooledTemplates) ObjectPool::CreatePool(objectTemplate, size);
+}
+
 void InfoWave::SetChickenDone() { Done = chickenTemplate; }
 
 void InfoWave::SetBossDone(int index) {

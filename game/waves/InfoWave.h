@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -105,6 +106,8 @@ public:
     sky::UseRef<Done_DestroyByContact> Enemy;
     Game::Data::Point_Instantiate egg_example;
     int SoLuongType30 = 0;
+    // The body templates this spawner takes from the pool, with the idle copies each needs up front.
+    std::vector<std::pair<sky::Template*, int>> pooledTemplates;
     // The health a boss of this wave starts its fight with (the boss script gives it to the body).
     float bossHealth = 0.0f;
 
@@ -133,6 +136,7 @@ public:
     int SpawnedCount() const { return static_cast<int>(EnemyMethor.size()); }
 
     void Awake() override;
+    void Start() override;
 
 private:
     void SetupXacSuat();

@@ -27,6 +27,10 @@ TEST_F(WaveRunnerTest, TheFirstWaveSpawnsFiveSecondsAfterItsTitleAndShowsTheTitl
     EXPECT_TRUE(Alive().empty()) << "no enemy before 5 s";
     StepSeconds(0.2);
     EXPECT_EQ(Alive().size(), 40u) << "formation 1 brings five rows of eight";
+    for (Done_DestroyByContact* body : Alive()) {
+        EXPECT_TRUE(Tovrin::Collection::ObjectPool::IsSpawned(body->gameObject())) << "bodies come from the pool";
+        EXPECT_EQ(body->transform()->localPosition().y, 0.0f) << "spawned on its group";
+    }
 }
 
 TEST_F(WaveRunnerTest, AWaveEndsWhenItsLastBodyLeavesAndTheNextSpawnsOneSecondAfterItsTitle) {
