@@ -61,18 +61,29 @@ void BuildEnemy(sky::GameObject& root, bool isChick) {
     if (!isChick) body->gaconTemplate = sky::Templates::Get(EnemyTemplates::kChick);
 }
 
-// The skeleton of boss `id`: its own rig when it is in the game, the shared boss rig otherwise.
-std::string BossSkeleton(int id) {
-    const std::string own = "Boss/Boss" + std::to_string(id);
-    if (sky::Paths::IsFile(sky::Paths::Join(sky::Paths::ResourceRoot(), "Anim/" + own + ".json"))) return own;
-    return "boss";
+// Boss rigs come with the bosses; until a boss has its own, it flies as an oversized leader
+// beetle in a colour of its own.
+constexpr const char* kStandInBossRig = "Enemy/creep_cockroach_leader";
+constexpr float kStandInBossScale = 1.6f;
+
+bool HasOwnRig(int id) {
+    const std::string path = "Anim/Boss/Boss" + std::to_string(id) + ".json";
+    return sky::Paths::IsFile(sky::Paths::Join(sky::Paths::ResourceRoot(), path));
 }
 
 void BuildBoss(sky::GameObject& root, int id) {
     root.SetName("Boss" + std::to_string(id));
     Done_DestroyByContact* body = AddBody(root, kBossRadius);
     body->isBoss = true;
-    body->skeletonEnemy = AddLook(root, BossSkeleton(id), kBossSortingOrder);
+    if (HasOwnRig(id)) {
+        body->skeletonEnemy = AddLook(root, "Boss/Boss" + std::to_string(id), kBossSortingOrder);
+    } else {
+        sky::SkeletonAnimation* look = AddLook(root, kStandInBossRig, kBossSortingOrder);
+        EnemyLook::Dress(*look, Game::Data::NameCreep::creep_cockroach_leader,
+                         EnemyLook::SkinName(static_cast<Game::Data::NameSkin>(id % 5)), "idle");
+        look->transform()->SetLocalScale({kStandInBossScale, kStandInBossScale, 1.0f});
+        body->skeletonEnemy = look;
+    }
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kBossExplosionScale;
     auto* script = root.AddComponent<BossStandIn>();

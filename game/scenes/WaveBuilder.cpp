@@ -59,6 +59,8 @@ std::vector<std::vector<int>> GroupSizes() {
     return sizes;
 }
 
+constexpr sky::Vec3 kGroupHome{0.0f, 8.0f, 0.0f};
+
 // Explosion types 0..5 of the looks, and 6, the fighter's own.
 constexpr float kExplosionScales[] = {0.7f, 0.8f, 0.9f, 1.0f, 0.6f, 1.2f, 1.5f};
 
@@ -80,8 +82,11 @@ InfoWave* BuildSpawner(sky::GameObject& parent) {
     sky::GameObject* groups = sky::GameObject::Create("Groups", spawnerObject->transform());
     auto* spawner = spawnerObject->AddComponent<InfoWave>();
     spawner->Parent_of_group_enemy = groups->transform();
+    // The groups wait above the screen: a wave's bodies appear there and stay out of sight until
+    // their formation flies them in.
     for (int i = 0; i < InfoWave::kGroupCount; ++i) {
         sky::GameObject* group = sky::GameObject::Create("Group" + std::to_string(i), groups->transform());
+        group->transform()->SetLocalPosition(kGroupHome);
         spawner->groupenemy[static_cast<size_t>(i)] = group->transform();
     }
     spawner->campAnimData = Game::Data::EnemyCampaignAnimationData::Load();

@@ -52,7 +52,15 @@ void DefaultFormation::RunIMethorInGame() {
                 sky::Transform* t = bodies[static_cast<size_t>(first + i)]->transform();
                 t->SetPosition({cell.x, kEntryHeight, 0.0f});
                 const float delay = static_cast<float>(row + r) * kRowDelay + static_cast<float>(i) * kBodyDelay;
-                m_tweens.push_back(sky::Tweens::Move(t, cell, flight).SetDelay(delay).SetEase(sky::Ease::OutQuad));
+                sky::Tween move = sky::Tweens::Move(t, cell, flight).SetDelay(delay).SetEase(sky::Ease::OutQuad);
+                // Bosses flown in as a row start fighting on arrival.
+                if (bodies[static_cast<size_t>(first + i)]->isBoss) {
+                    const sky::UseRef<Done_DestroyByContact> boss = bodies[static_cast<size_t>(first + i)];
+                    move.OnComplete([boss] {
+                        if (Done_DestroyByContact* b = boss.get()) b->RunMethorBoss();
+                    });
+                }
+                m_tweens.push_back(move);
                 lastArrival = std::max(lastArrival, delay + flight);
             }
             first += inRow;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Log.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/ui/Text.h"
 #include "game/data/TempLevelData.h"
 #include "game/waves/Controler_Alpha.h"
@@ -88,6 +89,23 @@ TEST_F(WaveRunnerTest, ALevelOfBasicMeteoriteAndBossWavesPlaysInOrderToVictory) 
         EXPECT_TRUE(Runner()->IsLevelCleared()) << "the victory is called after the last wave";
         EXPECT_EQ(Runner()->ItemCount(), 0);
     }
+}
+
+TEST_F(WaveRunnerTest, ABossFightEndsInVictoryWithItsOneBossWave) {
+    StartLevel(4, Game::Core::GameMode::Boss);
+    EXPECT_EQ(Runner()->waveType(), Game::Data::WaveType::Boss);
+    ASSERT_TRUE(WaitForBodies(6.0));
+    ASSERT_EQ(Alive().size(), 1u);
+    Done_DestroyByContact* boss = Alive().front();
+    EXPECT_EQ(boss->ID_BOSS, 4);
+    StepSeconds(0.5);
+    EXPECT_FALSE(boss->Mycollider2D->enabled()) << "no bullet reaches the boss during its entry";
+    StepSeconds(4.0);
+    EXPECT_TRUE(boss->Mycollider2D->enabled());
+    EXPECT_FLOAT_EQ(boss->CurrentHealth(), 3650.0f) << "the boss record's health";
+    boss->TakeDamage(1.0e7f);
+    Step();
+    EXPECT_TRUE(Runner()->IsLevelCleared());
 }
 
 TEST_F(WaveRunnerTest, TheWaveRecordsPresentChancesStayAsAuthoredWhenFightersAreLocked) {

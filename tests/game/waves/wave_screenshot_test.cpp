@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -12,6 +13,9 @@
 #include "engine/render/TextMesh.h"
 #include "game/data/NameCreep.h"
 #include "game/scenes/EnemyTemplates.h"
+#include "engine/ui/Text.h"
+#include "game/waves/BOSS.h"
+#include "game/waves/Controler_Alpha.h"
 #include "game/waves/EnemyLook.h"
 #include "tests/support/GameplaySceneFixture.h"
 
@@ -48,6 +52,8 @@ protected:
 TEST_F(WaveScreenshotTest, AWaveInPlayFillsTheUpperScreenWithItsRows) {
     StartLevel(3);
     ASSERT_TRUE(WaitForBodies(6.0));
+    EXPECT_EQ(Runner()->titleText->myText->text(), "WAVE 1/5");
+    Shot("wave_title.png");
     StepSeconds(6.5);
     // Every body is in view, in the upper part of the screen, once the fly-in is over.
     int seen = 0;
@@ -59,6 +65,17 @@ TEST_F(WaveScreenshotTest, AWaveInPlayFillsTheUpperScreenWithItsRows) {
     Alive().front()->TakeDamage(1.0e6f);
     Step(6);
     Shot("wave_in_play.png");
+}
+
+TEST_F(WaveScreenshotTest, ABossComesDownToItsRestingHeight) {
+    StartLevel(3, Game::Core::GameMode::Boss);
+    ASSERT_TRUE(WaitForBodies(6.0));
+    StepSeconds(4.5);
+    ASSERT_EQ(Alive().size(), 1u);
+    const sky::Vec3 p = Alive().front()->transform()->position();
+    EXPECT_NEAR(p.y, BOSS::WaveBoss{}.y, 0.01f);
+    EXPECT_LT(std::abs(p.x), BOSS::kSwayX);
+    Shot("boss_in_play.png");
 }
 
 TEST_F(WaveScreenshotTest, ContactSheetOfEveryEnemyKindAndSkinWithTheEggAndTheChick) {
