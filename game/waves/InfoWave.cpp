@@ -37,8 +37,8 @@ void InfoWave::Start() {
 void InfoWave::SetChickenDone() { Done = chickenTemplate; }
 
 void InfoWave::SetBossDone(int index) {
+    // A boss without a body spawns nothing; the wave runner reports the wave.
     if (index < 0 || index >= static_cast<int>(arrBossTemplate.size())) {
-        sky::Log::Warningf("InfoWave: boss %d has no body template", index);
         Done = nullptr;
         return;
     }
@@ -146,7 +146,6 @@ void InfoWave::RunIMethorInGame() {
         return;
     }
     if (Done == nullptr) {
-        sky::Log::Warningf("InfoWave: formation %d has no body template", _typeOfWave);
         ListDone.clear();
         return;
     }

@@ -15,6 +15,8 @@
 #include "game/save/DailySave.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/PlayerSave.h"
+#include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupType.h"
 #include "game/waves/BOSS.h"
 #include "game/waves/Controler_Alpha.h"
 #include "game/waves/DefaultFormation.h"
@@ -379,6 +381,7 @@ void WaveManager::BeginWave() {
         m_waitingForTutorial = true;
     }
     if (Game::Save::EndlessSave* endless = Endless(); endless != nullptr && endless->IsPassNewWave) {
+        if (auto* popups = Game::UI::Popup::PopupManager::Instance()) popups->Show(Game::UI::Popup::PopupType::EndlessRwWaveEnd);
         endless->IsPassNewWave = false;
     }
 }
@@ -399,8 +402,13 @@ sky::Routine WaveManager::IE_SpawnWave() {
                 if (wave->SpawnedCount() > 0) {
                     m_waveSpawned = true;
                 } else {
-                    sky::Log::Warningf("WaveManager: wave %d (formation %d) spawned no enemies; skipped", waveOrder,
-                                       wave->_typeOfWave);
+                    if (wave->IsBossOnSpaw) {
+                        sky::Log::Warningf("WaveManager: wave %d (boss %d) spawned no enemies; skipped", waveOrder,
+                                           wave->ID_BOSS);
+                    } else {
+                        sky::Log::Warningf("WaveManager: wave %d (formation %d) spawned no enemies; skipped",
+                                           waveOrder, wave->_typeOfWave);
+                    }
                     m_endAfterItems = true;
                 }
             }

@@ -136,10 +136,19 @@ TEST_F(WaveRunnerTest, AnUnplayableLevelOrFormationIsLoggedOnceAndDoesNotHoldThe
     EXPECT_FALSE(LogContains("InfoWave")) << "the spawner leaves the report to the runner";
     EXPECT_EQ(Runner()->WaveOrder(), 3) << "the empty wave ends and the third begins";
 
-    logLines.clear();
-    StartLevel(999);
-    EXPECT_TRUE(LogContains("campaign level 999 has no waves"));
-    EXPECT_EQ(Runner()->ItemCount(), 0);
+    struct Case {
+        int id;
+        Game::Core::GameMode mode;
+        const char* line;
+    };
+    const Case cases[] = {{999, Game::Core::GameMode::Campaign, "campaign level 999 has no waves"},
+                          {99, Game::Core::GameMode::Boss, "boss 99 has no waves"}};
+    for (const Case& c : cases) {
+        logLines.clear();
+        StartLevel(c.id, c.mode);
+        EXPECT_TRUE(LogContains(c.line)) << c.line;
+        EXPECT_EQ(Runner()->ItemCount(), 0);
+    }
 }
 
 TEST_F(WaveRunnerTest, AWaveSetUpBeforeTheTutorialEndsBeginsWhenTheTutorialIsDone) {
