@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <vector>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -68,6 +69,37 @@ TEST_F(EnemyBodyInWaveTest, ManyHitsInOneFrameKillOnceForOneScoreOneExplosionAnd
     EXPECT_EQ(ExplosionsInPlay(), explosions + 1);
     EXPECT_EQ(Alive().size(), listed - 1);
     EXPECT_FALSE(body->gameObject()->activeSelf()) << "the body went back to the pool";
+    EXPECT_EQ(body->tienGioiHan, 100) << "coin cap of a first try at level index 0";
+}
+
+TEST_F(EnemyBodyInWaveTest, ThePresentRollGivesTheOnlyKindWithAChanceOrNone) {
+    struct Case {
+        const char* what;
+        Game::Core::GameMode mode;
+        float carry;
+        float powerOrBullet;
+        int onlyKind;
+        int expected;
+    };
+    const Case cases[] = {
+        {"no carry chance", Game::Core::GameMode::Campaign, 0.0f, 0.0f, 2, Done_DestroyByContact::kPresentNone},
+        {"a fighter present", Game::Core::GameMode::Campaign, 100.0f, 0.0f, 2, 2},
+        {"the bullet present", Game::Core::GameMode::Campaign, 100.0f, 100.0f, 8, 8},
+        {"endless draws over every kind", Game::Core::GameMode::Endless, 100.0f, 0.0f, 5, 5},
+    };
+    Done_DestroyByContact* body = Alive().front();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        manager->SetMode(c.mode);
+        std::array<float, 11> cumulative{};
+        for (int k = c.onlyKind + 1; k < 11; ++k) cumulative[static_cast<size_t>(k)] = 1.0f;
+        body->xacSuatRaBP = c.powerOrBullet;
+        for (int draw = 0; draw < 20; ++draw) {
+            body->Translate_Present(cumulative, c.carry);
+            EXPECT_EQ(body->type_of_present, c.expected);
+        }
+    }
+    manager->SetMode(Game::Core::GameMode::Campaign);
 }
 
 TEST_F(EnemyBodyInWaveTest, ABodyThatCannotDieStaysInPlayAndIsNotPaidForAgainOnLaterHits) {
