@@ -95,7 +95,6 @@ void WaveManager::Default() {
     m_endAfterItems = false;
     m_itemsStarted = false;
     m_waitingForTutorial = false;
-    m_isLevelCleared = false;
 }
 
 void WaveManager::SetupWave(GameMode mode) {

@@ -50,7 +50,7 @@ public:
     int WaveOrder() const { return waveOrder; }
     int WaveCount() const { return waveCount; }
     Game::Data::WaveType waveType() const { return m_waveType; }
-    // The runner called the level's victory after its last wave.
+    // The runner called the level's victory after its last wave (until the next mode setup).
     bool IsLevelCleared() const { return m_isLevelCleared; }
     // The items of the current wave, in start order (empty between waves).
     int ItemCount() const { return static_cast<int>(listMethor.size()); }
