@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
 #include "engine/tween/Tweens.h"
 #include "game/collection/ObjectPool.h"
 #include "game/collection/SupportFunction.h"
@@ -184,6 +185,9 @@ void Done_DestroyByContact::SetUp(int typeMoveValue, float timesValue, float wai
 void Done_DestroyByContact::Awake() {
     if (!Mycollider2D) Mycollider2D = GetComponent<sky::CircleCollider2D>();
     if (!skeletonEnemy) skeletonEnemy = Skeleton();
+    for (sky::Drawable* drawable : gameObject()->GetComponentsInChildren<sky::Drawable>(true)) {
+        m_drawables.emplace_back(drawable);
+    }
 }
 
 void Done_DestroyByContact::OnEnable() {
@@ -499,10 +503,10 @@ void Done_DestroyByContact::RunMethorBoss() {
 // --- Every frame -----------------------------------------------------------------------------
 
 bool Done_DestroyByContact::IsVisibleToCamera() const {
-    for (const sky::Drawable* drawable : gameObject()->GetComponentsInChildren<sky::Drawable>()) {
-        if (drawable->isVisible()) return true;
-    }
-    return false;
+    return std::any_of(m_drawables.begin(), m_drawables.end(), [](const sky::Ref<sky::Drawable>& drawable) {
+        const sky::Drawable* d = drawable.get();
+        return d != nullptr && d->isVisible();
+    });
 }
 
 void Done_DestroyByContact::Update() {

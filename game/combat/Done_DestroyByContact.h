@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
@@ -13,6 +14,7 @@
 
 namespace sky {
 class CircleCollider2D;
+class Drawable;
 class Collider2D;
 class SkeletonAnimation;
 class Template;
@@ -157,4 +159,6 @@ private:
 
     float currentHealth = 0.0f;
     bool m_hasDied = false;
+    // What the cameras see of the body, found once.
+    std::vector<sky::Ref<sky::Drawable>> m_drawables;
 };
