@@ -23,6 +23,8 @@ public:
     void StopRoutine(const std::string& name);
     void StopAllRoutines();
     int RunningRoutineCount() const;
+    // Routines run only while the object is active in the hierarchy and this behaviour enabled.
+    bool CanRunRoutines() const;
 
     // Methods callable by name (Invoke, the developer tools' keys, scene bindings).
     void DefineMethod(const std::string& name, std::function<void()> method);
@@ -66,8 +68,12 @@ private:
     struct Entry {
         double due;
         uint64_t seq;
-        Ref<Behaviour> owner;
+        UseRef<Behaviour> owner;
         std::string name;
+    };
+    struct Due {
+        double due;
+        uint64_t seq;
     };
     std::vector<Entry> m_entries;
     uint64_t m_nextSeq = 1;

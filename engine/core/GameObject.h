@@ -42,6 +42,7 @@ public:
     // Bumped by the object pool at every recycle; UseRef compares it.
     uint32_t UseNumber() const { return m_useNumber; }
     void BumpUseNumber() { ++m_useNumber; }
+    uint32_t CurrentUse() const override { return m_useNumber; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -151,6 +152,7 @@ private:
     bool m_activeInHierarchy = false;
     bool m_pendingDestroy = false;
     bool m_dying = false;  // the destroy is being committed
+    bool m_recycling = false;  // inside Engine::Recycle
     uint32_t m_useNumber = 0;
 };
 

@@ -22,6 +22,9 @@ public:
 
     uint32_t SlotIndex() const { return m_slot; }
     uint32_t SlotGeneration() const { return m_generation; }
+    // The use number of the game object this is (or belongs to): the object pool bumps it at every
+    // recycle. 0 for objects outside the scene graph.
+    virtual uint32_t CurrentUse() const { return 0; }
 
 protected:
     std::string m_name;
