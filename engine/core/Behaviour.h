@@ -54,7 +54,9 @@ private:
 };
 
 // Delayed calls of every behaviour, fired in the routine pass in due-time order (ties in
-// scheduling order).
+// scheduling order). A call belongs to the use of its object it was made in: once a pooled object
+// is recycled, the old use's calls never fire. A call cancelled by an earlier call of the same
+// pass does not fire either.
 class InvokeScheduler {
 public:
     void Schedule(Behaviour* owner, const std::string& name, double dueTime);

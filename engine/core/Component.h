@@ -69,6 +69,7 @@ public:
     virtual void OnGUI() {}
 
     uint32_t CurrentUse() const override;
+    bool HasWoken() const override { return m_awoken; }
 
     bool HasStarted() const { return m_started; }
     bool HasAwoken() const { return m_awoken; }

@@ -9,10 +9,12 @@
 namespace sky {
 
 // An ordered listener list (button clicks, popup show/hide, countdown start/end, toggles). Each
-// listener may be bound to an owner; a listener whose owner is destroyed, or whose owner was a
-// pooled object that has been recycled since (ResetForReuse), is skipped and dropped: it belonged
-// to that use. Invoking iterates a snapshot, so a listener may add or remove listeners, or
-// destroy anything.
+// listener may be bound to an owner; a listener whose owner is destroyed is skipped and dropped.
+// A listener added at run time (its owner had already woken) also belongs to that use of the
+// owner: once the owner's pooled object is recycled (ResetForReuse) it is skipped and dropped.
+// Listeners wired before the owner woke (scene builders, templates) are authored and stay for
+// every use. Invoking iterates a snapshot, so a listener may add or remove listeners, or destroy
+// anything.
 template <class... Args>
 class EventList {
 public:
@@ -21,8 +23,9 @@ public:
     int AddListener(Fn fn) { return AddListener(nullptr, std::move(fn)); }
     int AddListener(const Object* owner, Fn fn) {
         int id = m_nextId++;
+        const bool perUse = owner != nullptr && owner->HasWoken();
         m_listeners.push_back(Listener{id, Ref<Object>(owner), owner != nullptr ? owner->CurrentUse() : 0u,
-                                       owner != nullptr, std::move(fn)});
+                                       owner != nullptr, perUse, std::move(fn)});
         return id;
     }
     void RemoveListener(int id) {
@@ -64,11 +67,12 @@ private:
         Ref<Object> owner;
         uint32_t use;
         bool bound;
+        bool perUse;  // added at run time: ends with this use of a pooled owner
         Fn fn;
         bool Dead() const {
             if (!bound) return false;
             const Object* o = owner.get();
-            return o == nullptr || o->CurrentUse() != use;
+            return o == nullptr || (perUse && o->CurrentUse() != use);
         }
     };
     bool Contains(int id) const {

@@ -43,6 +43,7 @@ public:
     uint32_t UseNumber() const { return m_useNumber; }
     void BumpUseNumber() { ++m_useNumber; }
     uint32_t CurrentUse() const override { return m_useNumber; }
+    bool HasWoken() const override { return m_woken; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -153,6 +154,7 @@ private:
     bool m_pendingDestroy = false;
     bool m_dying = false;  // the destroy is being committed
     bool m_recycling = false;  // inside Engine::Recycle
+    bool m_woken = false;      // has been active in the hierarchy once
     uint32_t m_useNumber = 0;
 };
 

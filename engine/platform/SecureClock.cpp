@@ -169,8 +169,13 @@ void SecureClock::Advance(double seconds) {
         return;
     }
     m_anchorUtc += static_cast<int64_t>(seconds * 1e6);
+    m_realAnchorUtc += static_cast<int64_t>(seconds * 1e6);  // a deliberate jump is kept, unlike played time
 }
 
-void SecureClock::SetUtcMicros(int64_t utcMicros) { Anchor(utcMicros); }
+void SecureClock::SetUtcMicros(int64_t utcMicros) {
+    Anchor(utcMicros);
+    m_realAnchorUtc = utcMicros;
+    m_realAnchorSeconds = RealSeconds();
+}
 
 }  // namespace sky

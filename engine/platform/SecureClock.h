@@ -16,8 +16,9 @@ namespace sky {
 // detected, logged, and has no effect.
 // A run on virtual time (headless, or a test's own monotonic source) can play minutes in a real
 // second and jump days with Advance. What it persists is therefore what real time would have
-// given: the last real anchor (the start, or a network time) plus the real time elapsed since, so
-// a later real start does not find a stored time ahead of the device.
+// given: the last anchor (the start, a network time, or a time set outright, with the jumps of
+// Advance) plus the real time elapsed since, not the time played, so a later real start does not
+// find a stored time ahead of the device.
 class SecureClock : public EngineService {
 public:
     SecureClock();

@@ -59,13 +59,16 @@ TweenManager::TweenManager() {
         if (TweenManager* m = Engine::Get().FindService<TweenManager>()) m->Update();
     });
     // Pooled objects never die, so a recycled body must lose the tweens of its previous use.
-    engine.AddResetHook([](GameObject& obj) {
+    m_resetHookId = engine.AddResetHook([](GameObject& obj) {
         if (TweenManager* m = Engine::Get().FindService<TweenManager>()) m->OnReset(obj);
     });
 }
 
 TweenManager::~TweenManager() {
-    if (Engine* e = Engine::Current()) e->RemoveSystem(m_systemId);
+    if (Engine* e = Engine::Current()) {
+        e->RemoveSystem(m_systemId);
+        e->RemoveHook(m_resetHookId);
+    }
 }
 
 Tween TweenManager::Create(TweenKind kind, float duration) {

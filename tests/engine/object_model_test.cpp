@@ -320,12 +320,16 @@ TEST_F(ObjectModelTest, UseRefReadsAbsentAfterTheObjectIsReissued) {
     EXPECT_TRUE(plain);
 }
 
-TEST_F(ObjectModelTest, ListenersBoundToAPooledObjectEndWithItsUse) {
+TEST_F(ObjectModelTest, ListenersAddedAtRunTimeToAPooledObjectEndWithItsUse) {
     EventList<int> waveEnded;  // on a long-lived manager
-    GameObject* body = GameObject::Create("body");
-    auto* brain = body->AddComponent<Recorder>("brain");
-    GameObject* part = GameObject::Create("part", body->transform());
     std::vector<std::string> heard;
+    // Wired while the body is built, before it wakes: authored, kept for every use.
+    GameObject* body = GameObject::Create("body");
+    body->SetActive(false);
+    auto* brain = body->AddComponent<Recorder>("brain");
+    waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("authored" + std::to_string(w)); });
+    body->SetActive(true);
+    GameObject* part = GameObject::Create("part", body->transform());
     waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("body" + std::to_string(w)); });
     waveEnded.AddListener(part, [&heard](int w) { heard.push_back("part" + std::to_string(w)); });
     waveEnded.AddListener([&heard](int w) { heard.push_back("unbound" + std::to_string(w)); });
@@ -333,8 +337,9 @@ TEST_F(ObjectModelTest, ListenersBoundToAPooledObjectEndWithItsUse) {
     engine->ResetForReuse(*body);
     waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("next use" + std::to_string(w)); });
     waveEnded.Invoke(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"body1", "part1", "unbound1", "unbound2", "next use2"}));
-    EXPECT_EQ(waveEnded.Count(), 2u) << "the old use's listeners were dropped";
+    EXPECT_EQ(heard, (std::vector<std::string>{"authored1", "body1", "part1", "unbound1", "authored2", "unbound2",
+                                               "next use2"}));
+    EXPECT_EQ(waveEnded.Count(), 3u) << "the old use's run-time listeners were dropped";
 }
 
 TEST_F(ObjectModelTest, RecycleIsOneCallAndRefusesARepeat) {
