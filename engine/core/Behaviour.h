@@ -12,7 +12,8 @@ namespace sky {
 
 // The base of game components: lifecycle callbacks plus timed routines, delayed calls by name and
 // a by-name method registry. Routines stop when the behaviour is disabled, its object deactivated
-// or destroyed; pending delayed calls survive deactivation and end only with destruction.
+// or destroyed; pending delayed calls survive deactivation and end only with destruction or a
+// recycle of the object. Routine.h lists the routine forms that are safe with our compiler.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;

@@ -31,6 +31,7 @@ void Component::RunAwake() {
     if (m_awoken || m_destroyed) return;
     m_awoken = true;
     Awake();
+    m_awakeDone = true;
 }
 
 void Component::RunEnable() {

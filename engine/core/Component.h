@@ -69,7 +69,8 @@ public:
     virtual void OnGUI() {}
 
     uint32_t CurrentUse() const override;
-    bool HasWoken() const override { return m_awoken; }
+    // From the end of its Awake on: what its own Awake wires up is authored, like a builder's.
+    bool HasWoken() const override { return m_awakeDone; }
 
     bool HasStarted() const { return m_started; }
     bool HasAwoken() const { return m_awoken; }
@@ -97,6 +98,7 @@ private:
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
+    bool m_awakeDone = false;
     bool m_started = false;
     bool m_live = false;  // OnEnable ran and OnDisable has not since
     bool m_startQueued = false;

@@ -67,8 +67,8 @@ public:
 
     // Called by the object pool at every recycle: stops routines and delayed calls of the subtree,
     // runs the facilities' reset hooks (tweens, trails, particles, animation handlers) and bumps the
-    // use number of every object of the subtree, so UseRefs to it and event listeners bound to it
-    // read as gone from then on.
+    // use number of every object of the subtree, so UseRefs to it, and event listeners bound to
+    // it at run time, read as gone from then on.
     void ResetForReuse(GameObject& obj);
     // Recycles a pooled object in one call: deactivates it (OnDisable for the subtree), resets it
     // for its next use (ResetForReuse) and, when `reactivate` is true, activates it again (OnEnable

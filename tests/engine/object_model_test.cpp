@@ -323,12 +323,20 @@ TEST_F(ObjectModelTest, UseRefReadsAbsentAfterTheObjectIsReissued) {
 TEST_F(ObjectModelTest, ListenersAddedAtRunTimeToAPooledObjectEndWithItsUse) {
     EventList<int> waveEnded;  // on a long-lived manager
     std::vector<std::string> heard;
-    // Wired while the body is built, before it wakes: authored, kept for every use.
+    // Wired while the body is built, before it wakes, or by its own Awake: authored, kept for
+    // every use. What OnEnable wires is for one use (it wires it again for the next).
     GameObject* body = GameObject::Create("body");
     body->SetActive(false);
     auto* brain = body->AddComponent<Recorder>("brain");
     waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("authored" + std::to_string(w)); });
+    brain->onAwake = [&](Recorder& self) {
+        waveEnded.AddListener(&self, [&heard](int w) { heard.push_back("awake" + std::to_string(w)); });
+    };
+    brain->onEnable = [&](Recorder& self) {
+        waveEnded.AddListener(&self, [&heard](int w) { heard.push_back("enable" + std::to_string(w)); });
+    };
     body->SetActive(true);
+    brain->onEnable = nullptr;
     GameObject* part = GameObject::Create("part", body->transform());
     waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("body" + std::to_string(w)); });
     waveEnded.AddListener(part, [&heard](int w) { heard.push_back("part" + std::to_string(w)); });
@@ -337,9 +345,9 @@ TEST_F(ObjectModelTest, ListenersAddedAtRunTimeToAPooledObjectEndWithItsUse) {
     engine->ResetForReuse(*body);
     waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("next use" + std::to_string(w)); });
     waveEnded.Invoke(2);
-    EXPECT_EQ(heard, (std::vector<std::string>{"authored1", "body1", "part1", "unbound1", "authored2", "unbound2",
-                                               "next use2"}));
-    EXPECT_EQ(waveEnded.Count(), 3u) << "the old use's run-time listeners were dropped";
+    EXPECT_EQ(heard, (std::vector<std::string>{"authored1", "awake1", "enable1", "body1", "part1", "unbound1",
+                                               "authored2", "awake2", "unbound2", "next use2"}));
+    EXPECT_EQ(waveEnded.Count(), 4u) << "the old use's run-time listeners were dropped";
 }
 
 TEST_F(ObjectModelTest, RecycleIsOneCallAndRefusesARepeat) {
