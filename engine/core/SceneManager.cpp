@@ -75,8 +75,9 @@ void SceneManager::DontDestroyOnLoad(GameObject* obj) {
         return;
     }
     if (obj->m_scene == m_kept.get()) return;
-    if (obj->m_dying || obj->m_pendingDestroy) {
-        Log::Warning("DontDestroyOnLoad on an object being destroyed ignored", obj);
+    if (obj->m_dying) {
+        // Its scene is unloading and it has had its OnDisable: it cannot be kept any more.
+        Log::Warning("DontDestroyOnLoad on an object of an unloading scene ignored", obj);
         return;
     }
     std::unique_ptr<GameObject> owned = obj->DetachFromOwner();
