@@ -28,7 +28,11 @@ void FighterAnimation::SetupFx() {
     if (fx_FighterSkin) fx_FighterSkin->SetActive(!isTransformer && skinName == config.Skin2);
 }
 
-const std::string& FighterAnimation::Idle() const { return isTransformer ? config.Transform_Idle : config.Fighter_Idle; }
+// The transformed fighter at rest keeps its power look while power mode lasts.
+const std::string& FighterAnimation::Idle() const {
+    if (!isTransformer) return config.Fighter_Idle;
+    return isPow ? config.Transform_PowIdle : config.Transform_Idle;
+}
 
 void FighterAnimation::Play(const std::string& name, bool loop) {
     if (skeletonAnimation) skeletonAnimation->SetAnimation(kTrack, name, loop);
