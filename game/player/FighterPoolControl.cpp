@@ -6,6 +6,7 @@
 #include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
 #include "game/collection/ObjectPool.h"
+#include "game/core/GameplayControl.h"
 #include "game/data/FighterScaleConfig.h"
 #include "game/player/FighterAnimation.h"
 #include "game/player/MainShoot.h"
@@ -73,6 +74,13 @@ MainShoot* FighterPoolControl::Weapon(int id) const {
 sky::Transform* FighterPoolControl::FighterBody(int id) const {
     if (id < 0 || id >= kFighterCount) return nullptr;
     return fighters[static_cast<size_t>(id)].get();
+}
+
+void FighterPoolControl::Awake() {
+    // The level controller gives its weapon orders through this pool.
+    if (auto* level = Game::Core::GameplayControl::Instance(); level != nullptr && !level->fighterPool) {
+        level->fighterPool = this;
+    }
 }
 
 void FighterPoolControl::Start() {

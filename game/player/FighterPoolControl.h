@@ -44,6 +44,7 @@ public:
     // The fighter on show: -1 before any.
     int Current() const { return m_current; }
 
+    void Awake() override;
     void Start() override;
 
 private:

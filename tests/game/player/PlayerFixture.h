@@ -53,6 +53,8 @@ protected:
         engine->scenes().LoadScene("GameplayScene");
         Step(2);
         DefineEnemyTemplate();
+        // Two idle bodies: a recycled one is the next handed out once both are in play.
+        Tovrin::Collection::ObjectPool::CreatePool(sky::Templates::Get(kEnemyTemplate), 2);
     }
 
     static Game::Core::PlayerController* Player() { return Game::Core::PlayerController::Instance(); }
