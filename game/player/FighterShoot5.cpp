@@ -1,7 +1,6 @@
 #include "game/player/FighterShoot5.h"
 
 #include "engine/core/Transform.h"
-#include "engine/render/LineRenderer.h"
 #include "game/combat/ManageSpawPresent.h"
 #include "game/core/MGameManager.h"
 #include "game/data/FighterData.h"
@@ -54,7 +53,7 @@ void FighterShoot5::Apply(float base, float width, float ballScale) {
         lightningDame->lightdame =
             power * base * fixRate * drops->DameGivePresentToIntroduce[kFighter5] * (1.0f + extra);
     }
-    if (currentLine) currentLine->SetWidth(width);
+    if (currentLine) currentLine->width = width;
     if (currentBall) {
         const sky::Vec3 s = currentBall->localScale();
         currentBall->SetLocalScale({ballScale, s.y, s.z});

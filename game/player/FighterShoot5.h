@@ -3,10 +3,7 @@
 #include "game/player/MainShoot.h"
 
 class LightningDame;
-
-namespace sky {
-class LineRenderer;
-}
+class SetSizeBulletFighterLighning;
 
 // Fighter 5: no bullets, a continuous lightning beam whose strength and width follow the level.
 class FighterShoot5 : public MainShoot {
@@ -22,9 +19,9 @@ public:
 
     sky::Ref<LightningDame> lightningDame;
     sky::Ref<sky::GameObject> laze, lazeSkin;
-    sky::Ref<sky::LineRenderer> line, lineSkin;
+    sky::Ref<SetSizeBulletFighterLighning> line, lineSkin;
     sky::Ref<sky::Transform> ball, ballSkin;
-    sky::Ref<sky::LineRenderer> currentLine;
+    sky::Ref<SetSizeBulletFighterLighning> currentLine;
     sky::Ref<sky::Transform> currentBall;
     float fixRate = 0.1f;
 

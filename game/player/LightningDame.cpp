@@ -1,12 +1,12 @@
 #include "game/player/LightningDame.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
-#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/audio/AudioManager.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/player/PlayerController.h"
@@ -55,20 +55,22 @@ void LightningDame::Update() {
 }
 
 void SetSizeBulletFighterLighning::Start() {
-    if (myline) myline->SetSortingOrder(isTest ? 1 : 0);
+    if (mysprite) mysprite->SetSortingOrder(mysprite->sortingOrder() + (isTest ? 1 : 0));
 }
 
 void SetSizeBulletFighterLighning::LateUpdate() {
-    if (!myline || !top) return;
+    if (!mysprite || !top) return;
     const sky::Vec3 base = origin ? origin->position() : transform()->position();
-    const sky::Vec3 tip = top->position();
-    hesotran = tip.y - base.y;
-    myline->SetUseWorldSpace(true);
-    myline->SetPositionCount(2);
-    myline->SetPosition(0, {base.x, base.y, 0.0f});
-    myline->SetPosition(1, {base.x, tip.y, 0.0f});
-    // The texture runs along the beam; the scroll wraps so it never loses precision.
-    m_scroll = std::fmod(m_scroll + kScrollSpeed * sky::Time::deltaTime(), 1.0f);
-    myline->material().mainTextureScale = {std::max(hesotran, 0.0f) / kTileLength, 1.0f};
-    myline->material().mainTextureOffset = {-m_scroll, 0.0f};
+    hesotran = std::max(top->position().y - base.y, 0.0f);
+    if (ball) ball->SetPosition({base.x, base.y + kBallAbove, 0.0f});
+    transform()->SetPosition({base.x, base.y + hesotran * 0.5f, 0.0f});
+    transform()->SetEulerAngles({0.0f, 0.0f, 90.0f});
+    const sky::Vec3 parentScale = transform()->parent() != nullptr ? transform()->parent()->lossyScale() : sky::Vec3(1, 1, 1);
+    transform()->SetLocalScale({hesotran / kArtLength / parentScale.y, width / kArtWidth / parentScale.x, 1.0f});
+    // The bolt flips at a steady beat so it crackles without drifting.
+    m_crackle += sky::Time::deltaTime();
+    if (m_crackle >= kCrackleSeconds) {
+        m_crackle = 0.0f;
+        mysprite->SetFlipY(!mysprite->flipY());
+    }
 }

@@ -5,7 +5,7 @@
 #include "game/audio/SFXAudio.h"
 
 namespace sky {
-class LineRenderer;
+class SpriteRenderer;
 class Transform;
 }  // namespace sky
 
@@ -39,22 +39,26 @@ public:
     void Update() override;
 };
 
-// Stretches the beam's drawing from the fighter to the beam's tip and scrolls its texture.
+// Stretches the beam's drawing from the fighter to the beam's tip, and makes it crackle.
 class SetSizeBulletFighterLighning : public sky::Behaviour {
 public:
-    // World length of one repeat of the beam texture, and its scroll speed in repeats per second.
-    static constexpr float kTileLength = 1.0f;
-    static constexpr float kScrollSpeed = 4.0f;
+    // The beam art runs along its width; it is turned to point up.
+    static constexpr float kArtLength = 1.28f;
+    static constexpr float kArtWidth = 0.32f;
+    static constexpr float kCrackleSeconds = 0.05f;
+    static constexpr float kBallAbove = 0.5f;
 
     sky::Ref<sky::Transform> top;
     sky::Ref<sky::Transform> origin;
     bool isTest = false;
-    sky::Ref<sky::LineRenderer> myline;
+    sky::Ref<sky::SpriteRenderer> mysprite;
+    sky::Ref<sky::Transform> ball;  // the glow at the beam's foot
+    float width = 0.1f;
     float hesotran = 0.0f;  // the drawn length
 
     void Start() override;
     void LateUpdate() override;
 
 private:
-    float m_scroll = 0.0f;
+    float m_crackle = 0.0f;
 };

@@ -12,7 +12,6 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/Done_DestroyByContact1.h"
@@ -235,29 +234,28 @@ void BuildFighter5(sky::GameObject& root) {
         const char* name;
         sky::Color color;
         sky::Ref<sky::GameObject>* object;
-        sky::Ref<sky::LineRenderer>* line;
+        sky::Ref<SetSizeBulletFighterLighning>* line;
         sky::Ref<sky::Transform>* ball;
     };
-    const Look looks[] = {{"Laze", {0.55f, 0.9f, 1.0f, 1.0f}, &w->laze, &w->line, &w->ball},
-                          {"LazeSkin", {1.0f, 0.55f, 0.95f, 1.0f}, &w->lazeSkin, &w->lineSkin, &w->ballSkin}};
+    const Look looks[] = {{"Laze", {0.75f, 0.95f, 1.0f, 1.0f}, &w->laze, &w->line, &w->ball},
+                          {"LazeSkin", {1.0f, 0.6f, 0.95f, 1.0f}, &w->lazeSkin, &w->lineSkin, &w->ballSkin}};
     for (const Look& look : looks) {
         sky::GameObject* holder = Child(*beam, look.name);
-        auto* line = holder->AddComponent<sky::LineRenderer>();
-        line->material().mainTexture = sky::SpriteLibrary::LoadTexture("Sprites/Effects/lightning");
-        line->SetColor(look.color);
-        line->SetSortingOrder(kOrderBeam);
-        auto* stretch = holder->AddComponent<SetSizeBulletFighterLighning>();
+        sky::GameObject* bolt = Child(*holder, "Bolt");
+        sky::SpriteRenderer* sprite = AddSprite(*bolt, "Sprites/Effects/lightning", kOrderBeam);
+        sprite->SetColor(look.color);
+        auto* stretch = bolt->AddComponent<SetSizeBulletFighterLighning>();
         stretch->top = beam->transform();
         stretch->origin = root.transform();
-        stretch->myline = line;
+        stretch->mysprite = sprite;
         // The glow where the beam leaves the fighter.
-        sky::GameObject* ball = Child(root, look.name, {0.0f, 0.55f, 0.0f});
+        sky::GameObject* ball = Child(*holder, "Ball");
         AddSprite(*ball, "Sprites/Effects/flash", kOrderFlash)->SetColor(look.color);
+        stretch->ball = ball->transform();
         *look.object = holder;
-        *look.line = line;
+        *look.line = stretch;
         *look.ball = ball->transform();
         holder->SetActive(false);
-        ball->transform()->SetParent(holder->transform(), true);
     }
     // The spark on the body the beam meets.
     AddSprite(*beam, "Sprites/Effects/spark", kOrderFlash)->SetColor({0.8f, 0.95f, 1.0f, 1.0f});

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "engine/core/Time.h"
-#include "engine/render/LineRenderer.h"
 #include "game/player/BuletPlayerController.h"
 #include "game/player/FighterShoot1.h"
 #include "game/player/FighterShoot2.h"
@@ -256,7 +255,7 @@ TEST_F(BeamTest, TheBeamStrengthFollowsTheLevelAndPowerEqualsLevelEighteen) {
     const float one = Beam()->lightdame;
     Fly(4, 10);
     EXPECT_NEAR(Beam()->lightdame / one, FighterShoot5::BeamBase(10) / FighterShoot5::BeamBase(1), 1e-4f);
-    EXPECT_NEAR(dynamic_cast<FighterShoot5*>(Pool()->Weapon(4))->currentLine->startWidth(), 0.9f, 1e-5f);
+    EXPECT_NEAR(dynamic_cast<FighterShoot5*>(Pool()->Weapon(4))->currentLine->width, 0.9f, 1e-5f);
     Fly(4, 18);
     const float eighteen = Beam()->lightdame;
     Fly(4, 2);
