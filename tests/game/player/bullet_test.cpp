@@ -5,7 +5,9 @@
 #include "engine/core/Templates.h"
 #include "game/collection/ObjectPool.h"
 #include "game/data/FighterData.h"
+#include "game/player/AtomBoom.h"
 #include "game/player/BuletPlayerController.h"
+#include "game/player/Rocket.h"
 #include "game/player/FighterShoot1.h"
 #include "game/scenes/FighterTemplates.h"
 #include "tests/game/player/PlayerFixture.h"
@@ -142,6 +144,23 @@ TEST_F(BulletTest, ThreeHundredBulletsInFlightComeFromThePool) {
     }
     EXPECT_GT(inFlight, 50);
     EXPECT_FALSE(LogContains("Sinh dan"));
+}
+
+TEST_F(BulletTest, TheBombHurtsOnlyBodiesNearTheScreenCentreAndGoesBackToThePool) {
+    Player()->ActiveFighter();
+    Player()->transform()->SetPosition({2.0f, -4.0f, 0.0f});
+    Done_DestroyByContact* inside = Enemy({3.0f, 3.5f});
+    Done_DestroyByContact* outside = Enemy({0.0f, -5.6f});
+    Player()->SpawnAtomBoom();
+    Step(2);
+    auto* rocket = Player()->rocket.get();
+    AtomBoom* bomb = rocket->atomBoomInstance.get();
+    ASSERT_NE(bomb, nullptr);
+    Step(125);
+    EXPECT_FLOAT_EQ(Damage(inside), bomb->damemage) << "within 5 units of the centre, wherever the fighter is";
+    EXPECT_EQ(Damage(outside), 0.0f);
+    EXPECT_FALSE(rocket->atomBoomInstance) << "the bomb went back to the pool";
+    EXPECT_TRUE(ObjectPool::IsSpawned(inside->gameObject()));
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/combat/AddForce.h"
 #include "game/combat/Done_DestroyByContact1.h"
 #include "game/combat/Shield.h"
+#include "game/player/Pow.h"
 #include "tests/game/player/PlayerFixture.h"
 
 namespace {
@@ -135,6 +137,54 @@ TEST_F(PickupShieldTest, TheShieldStillCollectsPickupsAndTheResetLeavesThePendin
     EXPECT_FALSE(Hitbox()->enabled()) << "the reset alone leaves the collider to the pending end";
     Step(5 * 60);
     EXPECT_TRUE(Hitbox()->enabled());
+}
+
+// What an enemy bullet's contact sees when it reaches the fighter.
+class ContactProbe : public sky::Behaviour {
+public:
+    std::vector<std::string> tags;
+    void OnTriggerEnter2D(sky::Collider2D* other) override { tags.push_back(other->gameObject()->tag()); }
+};
+
+TEST_F(PickupShieldTest, UnderTheShieldAnEnemyShotMeetsOnlyTheBubbleNeverThePlayer) {
+    const auto probe = [this](sky::Vec2 at) {
+        sky::GameObject* shot = sky::GameObject::Create("EnemyShot");
+        shot->SetLayer(Game::Core::Layers::kEnemyBullet);
+        shot->transform()->SetPosition({at.x, at.y, 0.0f});
+        shot->AddComponent<sky::Rigidbody2D>()->SetBodyType(sky::RigidbodyType2D::Kinematic);
+        auto* collider = shot->AddComponent<sky::CircleCollider2D>();
+        collider->SetRadius(0.1f);
+        collider->SetIsTrigger(true);
+        auto* seen = shot->AddComponent<ContactProbe>();
+        Step(2);
+        std::vector<std::string> tags = seen->tags;
+        sky::GameObject::Destroy(shot);
+        Step();
+        return tags;
+    };
+    EXPECT_EQ(probe({0.0f, -2.0f}), std::vector<std::string>{"Player"}) << "unshielded, the shot reaches the fighter";
+    TheShield()->ShortActive();
+    Step();
+    EXPECT_EQ(probe({0.0f, -2.0f}), std::vector<std::string>{"battu"}) << "shielded, it breaks on the bubble";
+}
+
+TEST_F(PickupShieldTest, ThePowerWingsLastThePowerTimeAndFlickerThroughTheLastTwoSeconds) {
+    Game::Core::Pow* wings = Player()->GetPow();
+    Level()->SetPowState();
+    wings->Active();
+    wings->Inito(3.0f);
+    EXPECT_TRUE(wings->WingsShown());
+    Step(50);
+    EXPECT_FALSE(wings->isPlayEndAnimation);
+    Step(20);
+    EXPECT_TRUE(wings->isPlayEndAnimation) << "the closing look starts under 2 s left";
+    Step(120);
+    EXPECT_FALSE(wings->WingsShown());
+    EXPECT_EQ(wings->timeLeft, 0.0f);
+    wings->Active();
+    Level()->EndPow();
+    Step();
+    EXPECT_FALSE(wings->WingsShown()) << "out of power mode the wings fold at once";
 }
 
 }  // namespace
