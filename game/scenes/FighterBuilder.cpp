@@ -35,6 +35,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/Pow.h"
 #include "game/player/Rocket.h"
+#include "game/scenes/FighterSparkles.h"
 #include "game/scenes/FighterTemplates.h"
 #include "game/scenes/GameplayScene.h"
 
@@ -335,6 +336,8 @@ void BuildPlayerFighter(sky::GameObject& root) {
     contact->fighterCollider = hitbox;
     for (auto& coin : contact->coinCollectSounds) coin = Sound(SFXSource::CoinCollect, "Sounds/coin", 0.7f);
     BuildShield(*fighter, *contact);
+    BuildFighterSparkles(*fighter, "ShieldSparkles", "Sprites/Effects/spark", {0.6f, 0.9f, 1.0f, 1.0f}, kOrderShield,
+                         contact->shieldParticle);
 
     auto* control = fighter->AddComponent<PlayerControll>();
     auto* pow = fighter->AddComponent<Game::Core::Pow>();
@@ -368,4 +371,6 @@ void BuildPlayerFighter(sky::GameObject& root) {
     player->shield = shield;
     player->rocket = rocket;
     player->deadSound = Sound(SFXSource::FighterEffect, "Sounds/hit_player", 1.0f);
+    BuildFighterSparkles(*fighter, "LevelUp", "Sprites/Effects/levelup", {1.0f, 0.85f, 0.3f, 1.0f}, kOrderShield,
+                         player->particlelvUp);
 }
