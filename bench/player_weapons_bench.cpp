@@ -24,6 +24,7 @@
 #include "game/player/MainShoot.h"
 #include "game/player/PlayerController.h"
 #include "game/save/SaveObjects.h"
+#include "game/collection/ObjectPool.h"
 #include "game/scenes/FighterTemplates.h"
 #include "game/scenes/GameScenes.h"
 
@@ -108,6 +109,22 @@ void BM_SevenWeaponsIntoAWave(benchmark::State& state) {
 }
 BENCHMARK(BM_SevenWeaponsIntoAWave)->Unit(benchmark::kMicrosecond);
 
+// The same scene with the weapons silent and the bullets gone: what a frame costs without them.
+void BM_SameSceneHoldingFire(benchmark::State& state) {
+    Range range;
+    Game::Core::MGameManager::Instance()->SetState(Game::Core::GameState::Setup);
+    range.engine->StepFrames(60);
+    const long long before = g_allocations.load();
+    long long frames = 0;
+    for (auto _ : state) {
+        range.engine->Step(false);
+        ++frames;
+    }
+    state.counters["bullets_in_flight"] = Range::InFlight();
+    state.counters["allocs_per_frame"] = static_cast<double>(g_allocations.load() - before) / static_cast<double>(frames);
+}
+BENCHMARK(BM_SameSceneHoldingFire)->Unit(benchmark::kMicrosecond);
+
 // The same hit tests with none of the game around them: as many points rising through the same
 // wave, each casting its travelled segment and its cross segment every frame.
 void BM_PlainLoopSameHitTests(benchmark::State& state) {
@@ -132,6 +149,38 @@ void BM_PlainLoopSameHitTests(benchmark::State& state) {
     state.counters["bullets"] = bullets;
 }
 BENCHMARK(BM_PlainLoopSameHitTests)->Unit(benchmark::kMicrosecond);
+
+// One bullet's life through the pool, with the allocations of each step: spawn, start, recycle.
+void BM_OneBulletSpawnStartRecycle(benchmark::State& state) {
+    Range range;
+    Game::Core::MGameManager::Instance()->SetState(Game::Core::GameState::Setup);
+    range.engine->StepFrames(60);
+    sky::Template* tpl = sky::Templates::Get(FighterTemplates::kBullet);
+    long long spawnAllocs = 0;
+    long long startAllocs = 0;
+    long long recycleAllocs = 0;
+    long long n = 0;
+    for (auto _ : state) {
+        const long long a = g_allocations.load();
+        auto* b = Tovrin::Collection::ObjectPool::Spawn<BuletPlayerController>(tpl, sky::Vec3(0.0f, -4.0f, 0.0f),
+                                                                              sky::Quat::Identity());
+        const long long c = g_allocations.load();
+        b->SetInfoBullet(0);
+        b->SetGocSpeed(0.0f, 14.0f);
+        b->RunIMethorInGame();
+        const long long d = g_allocations.load();
+        Tovrin::Collection::ObjectPool::Recycle(b->gameObject());
+        const long long e = g_allocations.load();
+        spawnAllocs += c - a;
+        startAllocs += d - c;
+        recycleAllocs += e - d;
+        ++n;
+    }
+    state.counters["allocs_spawn"] = static_cast<double>(spawnAllocs) / static_cast<double>(n);
+    state.counters["allocs_start"] = static_cast<double>(startAllocs) / static_cast<double>(n);
+    state.counters["allocs_recycle"] = static_cast<double>(recycleAllocs) / static_cast<double>(n);
+}
+BENCHMARK(BM_OneBulletSpawnStartRecycle);
 
 }  // namespace
 
