@@ -223,6 +223,47 @@ TEST_F(WeaponsTest, TheOutfitChargeIsLostWhenTheWeaponTurnsOffAndReleasedOnlyByT
     EXPECT_NEAR(shots[0].speed, FighterShoot4::kChargedSpeed, 1e-5f);
 }
 
+// Damage factor per second a weapon puts out at its current level, every shot counted.
+float NominalOutput(MainShoot* weapon) {
+    const float level = static_cast<float>(weapon->Level());
+    if (auto* w = dynamic_cast<FighterShoot1*>(weapon)) return (level <= 3 ? level : level - 1) / w->Period();
+    if (auto* w = dynamic_cast<FighterShoot2*>(weapon)) return level * w->dame / w->Period();
+    if (auto* w = dynamic_cast<FighterShoot3*>(weapon)) return std::min(level, 5.0f) * w->fixRate / w->Period();
+    if (auto* w = dynamic_cast<FighterShoot4*>(weapon)) {
+        const float seekers = level >= FighterShoot4::kSecondPairLevel ? 4.0f : 2.0f;
+        return w->MiddleFactor() / w->MiddlePeriod() + seekers * 1.5f / w->SeekerPeriod();
+    }
+    if (auto* w = dynamic_cast<FighterShoot5*>(weapon)) {
+        return FighterShoot5::BeamBase(weapon->Level() >= FighterShoot5::kPowerLevel ? 18 : weapon->Level()) * w->fixRate;
+    }
+    if (auto* w = dynamic_cast<FighterShoot6*>(weapon)) {
+        const size_t i = static_cast<size_t>(std::min(weapon->Level(), 16));
+        return w->CoeffiecientBlmid[i] / w->MiddlePeriod() + 2.0f * w->Coefficient[i] / w->SidePeriod();
+    }
+    if (auto* w = dynamic_cast<FighterShoot7*>(weapon)) return w->fixRateMain / w->MainPeriod() + 2.0f * w->fixRateSide / w->SidePeriod();
+    return 0.0f;
+}
+
+TEST_F(WeaponsTest, TheSevenWeaponsAreEvenlyMatchedAtLevelTenAndPowerModeOutdoesIt) {
+    std::vector<float> atTen;
+    for (int id = 0; id < FighterPoolControl::kFighterCount; ++id) {
+        Fly(id, 10);
+        MainShoot* weapon = Pool()->Weapon(id);
+        atTen.push_back(NominalOutput(weapon));
+        Pool()->SetPow(id);
+        EXPECT_GT(NominalOutput(weapon), atTen.back() * 1.2f) << "power mode of fighter " << id + 1;
+        Fly(id, 4);
+        EXPECT_LT(NominalOutput(weapon), atTen.back()) << "level 4 of fighter " << id + 1;
+    }
+    std::vector<float> sorted = atTen;
+    std::sort(sorted.begin(), sorted.end());
+    const float median = sorted[sorted.size() / 2];
+    for (size_t id = 0; id < atTen.size(); ++id) {
+        EXPECT_GT(atTen[id], 0.75f * median) << "fighter " << id + 1 << " falls behind";
+        EXPECT_LT(atTen[id], 1.3f * median) << "fighter " << id + 1 << " outclasses the rest";
+    }
+}
+
 class BeamTest : public WeaponsTest {
 protected:
     // Beam damage on a body above the fighter over one second of game time at a step rate.
