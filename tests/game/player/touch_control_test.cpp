@@ -92,6 +92,21 @@ TEST_F(TouchControlTest, AfterAPauseTheFingerTakesAFreshOffsetInsteadOfJumping) 
     EXPECT_NEAR(At().x, before.x + 0.5f, 1e-4f);
 }
 
+TEST_F(TouchControlTest, AfterARespawnTheFingerStillDownTakesAFreshOffset) {
+    Drag(0, {0.0f, -2.0f}, {{0.5f, -2.0f}});
+    Player()->DeactiveFighter();
+    Step();
+    Player()->ActiveFighter();
+    Touch(0, {1.0f, -2.0f}, Action::Move);
+    Step();
+    EXPECT_NEAR(At().x, 0.0f, 1e-4f) << "the respawned fighter does not jump to the old offset";
+    EXPECT_NEAR(At().y, -4.0f, 1e-4f);
+    Touch(0, {1.5f, -2.0f}, Action::Move);
+    Step();
+    EXPECT_NEAR(At().x, 0.5f, 1e-4f);
+    EXPECT_NEAR(At().y, -4.0f, 1e-4f);
+}
+
 TEST_F(TouchControlTest, ATouchEndsTheHintSlowMotion) {
     sky::Time::SetTimeScale(0.1f);
     Drag(0, {0.0f, 0.0f}, {{0.2f, 0.0f}});
