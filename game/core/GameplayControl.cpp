@@ -127,17 +127,6 @@ bool HasPopup(PopupType type) {
     return popups != nullptr && popups->GetPopup(type) != nullptr;
 }
 
-// Asks a popup to decide by itself whether to show; true when it is showing afterwards.
-bool OfferShows(PopupType type) {
-    auto* popups = POPUP();
-    if (popups == nullptr || popups->GetPopup(type) == nullptr) return false;
-    popups->CheckShow(type);
-    return popups->IsShow(type);
-}
-
-constexpr PopupType kChainOffers[] = {PopupType::DailyGift, PopupType::Rate,   PopupType::PushGame,
-                                      PopupType::Offer,     PopupType::Donate, PopupType::RemoveAds};
-
 Game::Audio::SFXAudio Effect(Game::Audio::SFXSource channel, const char* clip, float volume) {
     return Game::Audio::SFXAudio{channel, sky::AudioMixer::Get().LoadClip(clip), volume};
 }
@@ -222,16 +211,23 @@ void GameplayControl::WireChainPopups() {
     for (PopupType type : {PopupType::EndGame, PopupType::BounsReward, PopupType::Revival, PopupType::Pause}) {
         if (!HasPopup(type)) missing += " " + std::to_string(static_cast<int>(type));
     }
-    auto* popups = POPUP();
-    for (PopupType type : kChainOffers) {
-        Game::UI::Popup::BasePopup* offer = popups != nullptr ? popups->GetPopup(type) : nullptr;
-        if (offer == nullptr) continue;
-        // The end-game popup follows the offer the player dismissed.
-        offer->onHideEvents.AddListener(this, [this] { _ShowPopupEndGame(); });
-    }
     if (!missing.empty()) {
         RVDebug::LogWarning("GameplayControl: the level's popups of these types are missing from the scene:" + missing);
     }
+}
+
+bool GameplayControl::OfferShows(PopupType type) {
+    auto* popups = POPUP();
+    Game::UI::Popup::BasePopup* offer = popups != nullptr ? popups->GetPopup(type) : nullptr;
+    if (offer == nullptr) return false;
+    offer->CheckShow();
+    if (!offer->IsShow()) return false;
+    // The end-game popup follows the offer the player dismisses.
+    if (std::find(m_wiredOffers.begin(), m_wiredOffers.end(), offer) == m_wiredOffers.end()) {
+        m_wiredOffers.push_back(offer);
+        offer->onHideEvents.AddListener(this, [this] { _ShowPopupEndGame(); });
+    }
+    return true;
 }
 
 void GameplayControl::Update() {
@@ -827,7 +823,15 @@ void GameplayControl::_CheckShowPopup() {
             daily->SetShowDailyCount(daily->ShowDailyCount() + 1);
             if (daily->ShowDailyCount() >= 2) {
                 daily->SetShowClaimDailyX2(true);
-                ShowPopup(PopupType::DailyGift);
+                auto* popups = POPUP();
+                Game::UI::Popup::BasePopup* gift = popups != nullptr ? popups->GetPopup(PopupType::DailyGift) : nullptr;
+                if (gift != nullptr) {
+                    gift->Show();
+                    if (std::find(m_wiredOffers.begin(), m_wiredOffers.end(), gift) == m_wiredOffers.end()) {
+                        m_wiredOffers.push_back(gift);
+                        gift->onHideEvents.AddListener(this, [this] { _ShowPopupEndGame(); });
+                    }
+                }
             }
         }
     }

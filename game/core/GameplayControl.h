@@ -10,6 +10,10 @@
 #include "game/core/IMethorInGame.h"
 
 class FighterPoolControl;
+namespace Game::UI::Popup {
+class BasePopup;
+enum class PopupType;
+}  // namespace Game::UI::Popup
 
 namespace Game::Core {
 
@@ -134,6 +138,8 @@ private:
     bool CanEndLevel() const;
     void SetPlayingFromSetup();
     void WireChainPopups();
+    // Asks an end-of-level offer to decide whether to show; true when it shows.
+    bool OfferShows(Game::UI::Popup::PopupType type);
     void EndlessSweepPayOut();
 
     std::vector<IMethorInGame*> listMethor;
@@ -153,6 +159,7 @@ private:
     bool m_endlessStarted = false;
     bool m_awaitingRevival = false;
     bool m_endGameShown = false;
+    std::vector<Game::UI::Popup::BasePopup*> m_wiredOffers;
     sky::RoutineHandle m_entry;
     sky::RoutineHandle m_respawn;
     sky::RoutineHandle m_endRoutine;
