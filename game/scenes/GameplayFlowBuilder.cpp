@@ -3,6 +3,7 @@
 #include "game/collection/ObjectPool.h"
 #include "game/core/GameplayControl.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/ui/SpaceBackgroundControl.h"
 #include "game/ui/popup/PopupLoadScene.h"
 #include "game/ui/popup/PopupManager.h"
 
@@ -18,6 +19,7 @@ void BuildGameplayFlow(sky::GameObject& root) {
     sky::GameObject* popups = sky::GameObject::Create("PopupManager", root.transform());
     auto* manager = popups->AddComponent<Game::UI::Popup::PopupManager>();
     manager->loadScene = Game::UI::Popup::PopupLoadScene::Create(popups->transform());
+    manager->spaceBackground = Game::UI::SpaceBackgroundControl::Create(root.transform());
 
     sky::GameObject* flow = sky::GameObject::Create("GameplayControl", root.transform());
     flow->AddComponent<Game::Core::GameplayControl>()->LoadDefaultSounds();

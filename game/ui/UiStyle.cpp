@@ -99,8 +99,6 @@ sky::Button* CreateButton(const std::string& name, sky::Transform* parent, const
     if (auto* image = button->GetComponent<sky::Image>()) {
         if (auto art = OptionalSprite("Sprites/Icons/ui_button_" + colour)) {
             image->SetSprite(art);
-            image->SetType(sky::Image::Type::Sliced);
-            image->SetBorder(40.0f, 40.0f, 40.0f, 40.0f);
         } else {
             image->SetColor(kGreen);
         }

@@ -6,6 +6,7 @@
 #include "engine/core/SceneManager.h"
 #include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
+#include "game/ui/SpaceBackgroundControl.h"
 #include "game/ui/popup/BasePopup.h"
 #include "game/ui/popup/PopupLoadScene.h"
 
@@ -146,8 +147,15 @@ void PopupManager::LoadScene(Game::Core::SceneType type) {
     sky::SceneManager::Get().LoadScene(SupportFunction::GetSceneName(type));
 }
 
-void PopupManager::TurnOnBackGround() { m_backgroundOn = true; }
-void PopupManager::TurnOffBackGround() { m_backgroundOn = false; }
+void PopupManager::TurnOnBackGround() {
+    m_backgroundOn = true;
+    if (auto* backdrop = spaceBackground.get()) backdrop->TurnOn();
+}
+
+void PopupManager::TurnOffBackGround() {
+    m_backgroundOn = false;
+    if (auto* backdrop = spaceBackground.get()) backdrop->TurnOff();
+}
 
 void PopupManager::NotEnoughCurrency(Game::Data::CurrencyType type) {
     onNotEnoughCurrency.Invoke(type);

@@ -14,6 +14,11 @@ namespace Game::UI::Popup {
 
 class BasePopup;
 class PopupLoadScene;
+}  // namespace Game::UI::Popup
+namespace Game::UI {
+class SpaceBackgroundControl;
+}
+namespace Game::UI::Popup {
 
 // The scene's popup registry: opens, closes, tests and finds the scene's popups by type, changes
 // scenes through the scene-loading screen and owns the shared dialogs. There is no stack: several
@@ -22,6 +27,8 @@ class PopupManager : public Tovrin::Collection::Singleton<PopupManager> {
 public:
     // The scene-loading screen of this scene.
     sky::Ref<PopupLoadScene> loadScene;
+    // The animated space backdrop of the scene (absent in scenes that draw their own).
+    sky::Ref<Game::UI::SpaceBackgroundControl> spaceBackground;
 
     // Registers a popup under its type (a popup of type None is not registered). Popups of the
     // scene that were not registered by hand are collected at the first search that misses.
