@@ -334,7 +334,8 @@ void GameplayControl::EndlessSweepPayOut() {
     auto* endless = ENDLESS();
     auto* save = SAVE();
     if (endless == nullptr || save == nullptr || !endless->IsSweepMode) return;
-    const Game::Data::EndlessRewardData* rewards = Game::Data::EndlessRewardData::Asset.Value();
+    const Game::Data::EndlessRewardData* rewards =
+        save->endlessRewardData != nullptr ? save->endlessRewardData : Game::Data::EndlessRewardData::Asset.Value();
     int sum = 0;
     for (int wave = 1; wave <= endless->HighestWaveCurrentPlay(); ++wave) {
         sum += rewards != nullptr ? rewards->GetPassWaveRwCoins(wave) : 0;

@@ -132,7 +132,7 @@ TEST_F(ServicesTest, AnEndlessSweepPaysTheSkippedWavesOnceAtTheRunStart) {
     PassLevels(6);
     Endless()->IsSweepMode = true;
     ASSERT_TRUE(Endless()->SetHighestWaveCurrentPlay(50));
-    const auto* rewards = Game::Data::EndlessRewardData::Asset.Value();
+    const auto* rewards = Player()->endlessRewardData;
     ASSERT_NE(rewards, nullptr);
     const int expected = 45 * rewards->passWaveCoins0_44 + 5 * rewards->passWaveCoins45_89;
     const int before = Player()->Coin();
