@@ -146,15 +146,53 @@ sky::Tween LV1_W1_ALL::FlyPath(const BodyRef& body, std::vector<sky::Vec3> point
     return Track(sky::Tweens::Path(b->transform(), std::move(points), seconds, options).SetDelay(delay));
 }
 
-void LV1_W1_ALL::FlyPathPair(const Bodies& left, const Bodies& right, const std::vector<sky::Vec3>& path,
-                             float seconds, sky::PathOptions options, float delay, float stagger) {
-    const std::vector<sky::Vec3> mirrored = MirrorX(path);
-    for (size_t i = 0; i < left.size(); ++i) {
-        FlyPath(left[i], path, seconds, options, delay + stagger * static_cast<float>(i));
+sky::Tween LV1_W1_ALL::FlyY(const BodyRef& body, float y, float seconds, float delay) {
+    Done_DestroyByContact* b = body.get();
+    if (b == nullptr) return {};
+    return Track(sky::Tweens::MoveY(b->transform(), y, seconds).SetDelay(delay));
+}
+
+std::vector<sky::Vec3> LV1_W1_ALL::Shifted(const std::vector<sky::Vec3>& points, sky::Vec3 offset) {
+    std::vector<sky::Vec3> out;
+    out.reserve(points.size());
+    for (const sky::Vec3& p : points) out.push_back(p + offset);
+    return out;
+}
+
+std::vector<sky::Vec3> LV1_W1_ALL::PointMirror(const std::vector<sky::Vec3>& points, sky::Vec3 centre) {
+    std::vector<sky::Vec3> out;
+    out.reserve(points.size());
+    for (const sky::Vec3& p : points) out.push_back(PointMirror(p, centre));
+    return out;
+}
+
+std::vector<LV1_W1_ALL::Bodies> LV1_W1_ALL::Split(const Bodies& all, const std::vector<int>& sizes) {
+    std::vector<Bodies> runs;
+    size_t first = 0;
+    for (int size : sizes) {
+        const size_t end = std::min(all.size(), first + static_cast<size_t>(std::max(0, size)));
+        runs.emplace_back(all.begin() + static_cast<std::ptrdiff_t>(std::min(first, end)),
+                          all.begin() + static_cast<std::ptrdiff_t>(end));
+        first = end;
     }
-    for (size_t i = 0; i < right.size(); ++i) {
-        FlyPath(right[i], mirrored, seconds, options, delay + stagger * static_cast<float>(i));
-    }
+    return runs;
+}
+
+void LV1_W1_ALL::FlyPair(const Bodies& a, const Bodies& b, const PairFlight& flight, float extraTime) {
+    const std::vector<sky::Vec3> left = Scaled(flight.points);
+    const std::vector<sky::Vec3> right = MirrorX(left);
+    auto fly = [&](const Bodies& group, const std::vector<sky::Vec3>& path, float column) {
+        if (path.empty()) return;
+        const size_t n = std::min(group.size(), flight.rows.size());
+        for (size_t i = 0; i < n; ++i) {
+            const float delay = flight.stagger * static_cast<float>(i);
+            Place(group[i], path.front());
+            FlyPath(group[i], path, extraTime + flight.pathSeconds, CatmullRom(), delay).SetEase(sky::Ease::Linear);
+            Fly(group[i], Scaled(column, flight.rows[i]), flight.settleSeconds, delay + flight.pathSeconds);
+        }
+    };
+    fly(a, left, flight.columnA);
+    fly(b, right, flight.columnB);
 }
 
 void LV1_W1_ALL::GatherLinear(const Bodies& bodies, sky::Vec3 start, bool startLocal, const CellFn& cell,

@@ -117,10 +117,33 @@ protected:
     sky::Tween FlyEased(const BodyRef& body, sky::Vec3 to, float seconds, sky::Ease ease, float delay = 0.0f);
     sky::Tween FlyPath(const BodyRef& body, std::vector<sky::Vec3> points, float seconds, sky::PathOptions options,
                        float delay = 0.0f);
-    // Two groups on mirror-image paths: `left` along `path`, `right` along its mirror, body i of each
-    // leaving `stagger` * i seconds after `delay`.
-    void FlyPathPair(const Bodies& left, const Bodies& right, const std::vector<sky::Vec3>& path, float seconds,
-                     sky::PathOptions options, float delay, float stagger);
+    sky::Tween FlyY(const BodyRef& body, float y, float seconds, float delay = 0.0f);
+    static sky::PathOptions CatmullRom(int resolution = 10) { return {sky::PathType::CatmullRom, resolution, false}; }
+    static sky::PathOptions Straight(int resolution = 1) { return {sky::PathType::Linear, resolution, false}; }
+
+    // Point tables.
+    static std::vector<sky::Vec3> Shifted(const std::vector<sky::Vec3>& points, sky::Vec3 offset);
+    // The image through a point (a half turn about it).
+    static sky::Vec3 PointMirror(sky::Vec3 p, sky::Vec3 centre) { return centre * 2.0f - p; }
+    static std::vector<sky::Vec3> PointMirror(const std::vector<sky::Vec3>& points, sky::Vec3 centre);
+    // Consecutive runs of `all` of these sizes (a run past the end holds what is left).
+    static std::vector<Bodies> Split(const Bodies& all, const std::vector<int>& sizes);
+
+    // A pair flight: group A enters from the left along `points`, group B along their mirror image;
+    // body i of each leaves `stagger` * i seconds after the start and, as its path ends, settles into
+    // its cell (column, rows[i]). Points, columns and rows are before the screen factor.
+    struct PairFlight {
+        std::vector<sky::Vec3> points;
+        float pathSeconds;
+        float stagger;
+        float settleSeconds;
+        float columnA;
+        float columnB;
+        std::vector<float> rows;
+    };
+    // `extraTime` lengthens the paths only (the wave's extra flight time).
+    void FlyPair(const Bodies& a, const Bodies& b, const PairFlight& flight, float extraTime);
+
     sky::Tween Track(sky::Tween tween);
     // Every body is put at `start` (in the world, or beside its group), shown and flown in a straight
     // line to its cell, cell(i, n) before the screen factor.

@@ -20,13 +20,12 @@ sky::Routine Type1::Group1DONE(GroupFlight flight) {
     const float s = static_cast<float>(flight.traiphai);
     for (int i = 0; i < k; ++i) Place(bodies[static_cast<size_t>(i)], Scaled(kEntryX * s, kEntryY));
     co_await sky::WaitSeconds(flight.delay);
-    const sky::PathOptions straight{sky::PathType::Linear, 1, false};
     for (int i = 0; i < k; ++i) {
         const BodyRef& body = bodies[static_cast<size_t>(i)];
         FlyPath(body,
                 {Scaled(kEntryX * s, kEntryY), Scaled(2.5f * s, kEntryY), Scaled(2.4f * s, flight.y),
                  Scaled(CellX(i, k, flight.traiphai), flight.y)},
-                flight.timerun, straight, kBodyStagger * static_cast<float>(i) + static_cast<float>(flight.delay));
+                flight.timerun, Straight(), kBodyStagger * static_cast<float>(i) + static_cast<float>(flight.delay));
         Show(body);
     }
 }
