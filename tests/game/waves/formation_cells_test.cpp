@@ -39,20 +39,41 @@ struct Case {
 // Columns listed top down, from the layouts the formations are drawn to.
 V Column(float x, float top, int k) { return {x, top - 0.7f * static_cast<float>(k), 0.0f}; }
 
+// Rows from the top: groups 0, 1, 3, 2, 4; groups 1 and 2 enter from the left.
+V RowsOf1(int g, int i, int n) {
+    constexpr float kRowY[] = {3.2f, 2.4f, 0.8f, 1.6f, 0.0f};
+    constexpr float kSide[] = {1.0f, -1.0f, -1.0f, 1.0f, 1.0f};
+    return V{(static_cast<float>(i) - (n - 1) / 2.0f) * 0.7f * kSide[g], kRowY[g], 0.0f};
+}
+
+// Group 0 ends at x 2.1: y 1.4, 2.1; x 1.4: y 0 to 2.1; x 0.7: y -0.7 to 2.8; group 2 is its half turn
+// about (0, 0.7); group 1 is the centre column from 2.8 down.
+V Stairs8(int g, int i, int) {
+    constexpr float kC[] = {2.1f, 2.1f, 1.4f, 1.4f, 1.4f, 1.4f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f};
+    constexpr float kY[] = {1.4f, 2.1f, 0.0f, 0.7f, 1.4f, 2.1f, -0.7f, 0.0f, 0.7f, 1.4f, 2.1f, 2.8f};
+    if (g == 1) return V{0.0f, 0.7f * (4 - i), 0.0f};
+    if (g == 0) return V{kC[i], kY[i], 0.0f};
+    return V{-kC[i], 1.4f - kY[i], 0.0f};
+}
+
+// Group 0 in the outer columns (+-2.1), group 2 in the inner ones (+-0.7).
+V Columns17(int g, int i, int) {
+    const float x = (i < 6 ? -0.7f : 0.7f) * static_cast<float>(3 - g);
+    return V{x, 3.2f - 0.8f * (i % 6), 0.0f};
+}
+
+V PyramidAndRing35(int g, int i, int) {
+    if (g == 0) return Type35::kPyramidCells[i];
+    const float a = 0.34903097f * i;
+    return V{2.2f * std::cos(a), 1.3f + 2.2f * std::sin(a), 0.0f};
+}
+
 const std::vector<Case>& Cases() {
     static const std::vector<Case> cases = {
         {"formation 1: five centred rows, the first body farthest from its side", 1, {5, 5, 5, 5, 5}, 11.7,
-         [](int g, int i, int n) {
-             constexpr float kRowY[] = {3.2f, 2.4f, 0.8f, 1.6f, 0.0f};
-             constexpr float kSide[] = {1.0f, -1.0f, -1.0f, 1.0f, 1.0f};
-             return V{(static_cast<float>(i) - (n - 1) / 2.0f) * 0.7f * kSide[g], kRowY[g], 0.0f};
-         }},
+         RowsOf1},
         {"formation 1 with even rows: cells half a step off the centre line", 1, {4, 4, 2, 6, 3}, 11.5,
-         [](int g, int i, int n) {
-             constexpr float kRowY[] = {3.2f, 2.4f, 0.8f, 1.6f, 0.0f};
-             constexpr float kSide[] = {1.0f, -1.0f, -1.0f, 1.0f, 1.0f};
-             return V{(static_cast<float>(i) - (n - 1) / 2.0f) * 0.7f * kSide[g], kRowY[g], 0.0f};
-         }},
+         RowsOf1},
         {"formation 3: inverted triangle, group 1 on the left", 3, {15, 12}, 2.2,
          [](int g, int i, int n) {
              if (g == 1) {
@@ -68,13 +89,9 @@ const std::vector<Case>& Cases() {
         {"formation 3 with few bodies fills the inner columns", 3, {4, 3}, 2.2,
          [](int g, int i, int) { return g == 1 ? Column(-0.7f, 2.8f, i) : Column(0.0f, 2.8f, i); }},
         {"formation 8: centre column and two point-mirrored staircases", 8, {12, 7, 12}, 2.2,
-         [](int g, int i, int) {
-             constexpr float kC[] = {2.1f, 2.1f, 1.4f, 1.4f, 1.4f, 1.4f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f, 0.7f};
-             constexpr int kR[] = {-2, -3, 0, -1, -2, -3, 1, 0, -1, -2, -3, -4};
-             if (g == 1) return V{0.0f, 0.7f * (4 - i), 0.0f};
-             const float s = g == 0 ? -1.0f : 1.0f;
-             return V{-kC[i] * s, 0.7f * (kR[i] + 1) * s + 0.7f, 0.0f};
-         }},
+         Stairs8},
+        {"formation 8 with short groups places what it has", 8, {5, 3, 5}, 2.2,
+         Stairs8},
         {"formation 10: flat-topped triangle, outer columns take the rest", 10, {13, 20}, 2.2,
          [](int g, int i, int n) {
              if (g == 0) {
@@ -88,10 +105,9 @@ const std::vector<Case>& Cases() {
              return V{2.1f, 0.7f * (i + 6 - n), 0.0f};
          }},
         {"formation 17: six columns of six out of one burst point", 17, {12, 12, 12}, 3.0,
-         [](int g, int i, int) {
-             const float x = (i < 6 ? -0.7f : 0.7f) * static_cast<float>(3 - g);
-             return V{x, 3.2f - 0.8f * (i % 6), 0.0f};
-         }},
+         Columns17},
+        {"formation 17 with a short outer group", 17, {5, 12, 9}, 3.0,
+         Columns17},
         {"formation 40: columns 0.8 apart, outer corners in the centre column", 40, {12, 12, 12}, 3.0,
          [](int g, int i, int) {
              if (g == 0 && (i == 0 || i == 5 || i == 6 || i == 11)) {
@@ -115,11 +131,9 @@ const std::vector<Case>& Cases() {
         {"formation 32 with fewer bodies than dots", 32, {30}, 2.2,
          [](int, int i, int) { return Type32::kPicture[i]; }},
         {"formation 35: pyramid and ring around (0, 1.3)", 35, {15, 18}, 2.2,
-         [](int g, int i, int) {
-             if (g == 0) return Type35::kPyramidCells[i];
-             const float a = 0.34903097f * i;
-             return V{2.2f * std::cos(a), 1.3f + 2.2f * std::sin(a), 0.0f};
-         }},
+         PyramidAndRing35},
+        {"formation 35 with a part pyramid and a part ring", 35, {10, 12}, 2.2,
+         PyramidAndRing35},
         {"formation 39: grid with four in a sixth row", 39, {35}, 4.8,
          [](int, int i, int) {
              if (i == 17) return V{-0.7f, -0.3f, 0.0f};
