@@ -20,9 +20,6 @@ public:
 
     void RunIMethorInGame() override;
 
-    // The cells of this start: entry (i, k) is column k + 1 times the inner column of vitri i.
-    const Cells& Targets() const { return toado; }
-
 protected:
     virtual float InnerColumn() const { return 0.7f; }
     virtual bool ShowAgain() const { return true; }
@@ -36,6 +33,7 @@ private:
     sky::Routine Instiate_Enemy();
 
     std::array<sky::Vec3, kPerGroup> vitri{};
+    // Entry (i, k): column k + 1 times the inner column of vitri i.
     Cells toado{};
     float TIME = 0.0f;
     float timeRun1 = 2.0f;
