@@ -22,6 +22,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Sprite.h"
@@ -212,6 +213,7 @@ void RunFrames(benchmark::State& state, bool clumped) {
     state.counters["enemy_hits_per_frame"] = static_cast<double>(level.tally.bulletHits - start.bulletHits) / frames;
     state.counters["bullet_enters_per_frame"] = static_cast<double>(level.PlayerBulletEntries() - startEntries) / frames;
     state.counters["fighter_hits_per_frame"] = static_cast<double>(level.tally.patternHits - start.patternHits) / frames;
+    state.counters["touching_pairs"] = static_cast<double>(sky::Engine::Get().GetService<sky::PhysicsWorld>().TouchingPairCount());
     state.counters["pattern_bullets"] = static_cast<double>(sky::BulletPool::Get().LiveCount());
 }
 

@@ -62,7 +62,15 @@ bool InMask(const Collider2D* c, int layerMask) {
 }
 
 // Box2D pads polygons with a skin; queries leave it out so boxes overlap at their authored size.
+// Two circles (the bulk of the trigger pass: bullets against enemies) skip the general distance
+// routine; the test is the one it makes for two points with radii.
 bool ExactOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, const b2Transform& xfB) {
+    if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_circle) {
+        const auto* ca = static_cast<const b2CircleShape*>(a);
+        const auto* cb = static_cast<const b2CircleShape*>(b);
+        b2Vec2 d = b2Mul(xfB, cb->m_p) - b2Mul(xfA, ca->m_p);
+        return d.Length() - (ca->m_radius + cb->m_radius) < 10.0f * b2_epsilon;
+    }
     b2DistanceInput input;
     input.proxyA.Set(a, 0);
     input.proxyB.Set(b, 0);
@@ -485,22 +493,15 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool rehomeAllowed) {
     }
 }
 
-// Box2D pairs nothing unless one body is dynamic. A kinematic body that carries only triggers
-// never pushes anything, so it runs as a weightless dynamic body that cannot sleep: Box2D's broad
-// phase then finds its trigger contacts as it moves, and the trigger pass is left with the pairs
-// of static and pushing kinematic bodies. Game code still sees a kinematic body.
+// Kinematic bodies stay kinematic in Box2D, whatever their colliders: Box2D then pairs them only
+// with dynamic bodies, and the trigger pass after the step finds their triggers among kinematic and
+// static bodies. (Run as dynamic bodies, clumps of trigger bullets made Box2D pair every bullet
+// with every other and sweep each one for tunnelling, for nothing it would ever push.)
 void PhysicsWorld::RefreshBodyType(Rigidbody2D& rb) {
     b2Body* body = rb.m_body;
     if (body == nullptr) return;
-    bool carrier = rb.m_type == RigidbodyType2D::Kinematic && body->GetFixtureList() != nullptr;
-    for (b2Fixture* f = body->GetFixtureList(); f != nullptr && carrier; f = f->GetNext()) carrier = f->IsSensor();
-    b2BodyType wanted = carrier ? b2_dynamicBody : ToB2(rb.m_type);
+    b2BodyType wanted = ToB2(rb.m_type);
     if (body->GetType() != wanted) body->SetType(wanted);
-    rb.m_triggerCarrier = carrier;
-    body->SetGravityScale(carrier ? 0.0f : rb.m_gravityScale);
-    body->SetLinearDamping(carrier ? 0.0f : rb.m_drag);
-    body->SetAngularDamping(carrier ? 0.0f : rb.m_angularDrag);
-    body->SetSleepingAllowed(!carrier);
     RefreshMass(rb);
 }
 
@@ -621,33 +622,54 @@ void PhysicsWorld::WriteBack(const std::vector<std::pair<Vec2, float>>& before) 
 }
 
 // Box2D pairs nothing unless one body is dynamic, so triggers among kinematic and static bodies
-// (pattern bullets against kinematic enemies) are found here: broad phase, then an exact test.
+// (bullets against kinematic enemies) are found here: a sweep over the boxes of every collider on
+// an enabled non-dynamic body, then the exact test for each pair with a trigger in it.
 void PhysicsWorld::RunTriggerPass() {
-    std::vector<PairKey> now;
+    std::vector<PassEntry>& entries = m_passEntries;
+    entries.clear();
+    bool anyTrigger = false;
     for (const Slot& slot : m_slots) {
         Collider2D* c = slot.collider;
         if (c == nullptr || c->m_fixture == nullptr) continue;
         b2Fixture* f = c->m_fixture;
         b2Body* body = f->GetBody();
-        if (!f->IsSensor() || body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-        const int layer = f->GetFilterData().groupIndex;
-        const uint64_t handle = c->m_handle;
-        // Runs for every trigger on every step, so it reads only what the fixture carries.
-        QueryBox(*m_world, f->GetAABB(0), [&](b2Fixture* other) {
-            b2Body* otherBody = other->GetBody();
-            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;
-            // Two such triggers find each other twice; the lower handle speaks for the pair.
-            const uint64_t otherHandle = static_cast<uint64_t>(other->GetUserData().pointer);
-            if (other->IsSensor() && otherHandle < handle) return true;
-            if (!LayersCollide(layer, other->GetFilterData().groupIndex)) return true;
-            Collider2D* oc = Resolve(otherHandle);
-            if (oc == nullptr) return true;
-            if (!ExactOverlap(f->GetShape(), body->GetTransform(), other->GetShape(), otherBody->GetTransform())) {
-                return true;
+        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+        const b2AABB& box = f->GetAABB(0);
+        PassEntry e;
+        e.minX = box.lowerBound.x;
+        e.minY = box.lowerBound.y;
+        e.maxX = box.upperBound.x;
+        e.maxY = box.upperBound.y;
+        e.fixture = f;
+        e.handle = c->m_handle;
+        e.layer = f->GetFilterData().groupIndex;
+        e.trigger = f->IsSensor();
+        anyTrigger = anyTrigger || e.trigger;
+        entries.push_back(e);
+    }
+    std::vector<PairKey>& now = m_passScratch;
+    now.clear();
+    if (anyTrigger) {
+        // Nearly in order from one step to the next, so the sort has little to do.
+        std::sort(entries.begin(), entries.end(), [](const PassEntry& x, const PassEntry& y) { return x.minY < y.minY; });
+        const size_t n = entries.size();
+        for (size_t i = 0; i < n; ++i) {
+            const PassEntry& a = entries[i];
+            for (size_t j = i + 1; j < n; ++j) {
+                const PassEntry& b = entries[j];
+                if (b.minY > a.maxY) break;
+                // Boxes that only touch still go on to the exact test, as in Box2D's own queries.
+                if (b.minX > a.maxX || a.minX > b.maxX) continue;
+                if (!a.trigger && !b.trigger) continue;
+                b2Body* bodyA = a.fixture->GetBody();
+                b2Body* bodyB = b.fixture->GetBody();
+                if (bodyA == bodyB || !LayersCollide(a.layer, b.layer)) continue;
+                if (!ExactOverlap(a.fixture->GetShape(), bodyA->GetTransform(), b.fixture->GetShape(), bodyB->GetTransform())) {
+                    continue;
+                }
+                now.push_back(std::minmax(a.handle, b.handle));
             }
-            now.push_back(std::minmax(c->m_handle, oc->m_handle));
-            return true;
-        });
+        }
     }
     std::sort(now.begin(), now.end());
     // Walk both sorted lists: keys only in `now` begin, keys only in the old list end.
@@ -675,7 +697,7 @@ void PhysicsWorld::RunTriggerPass() {
             ++j;
         }
     }
-    m_passPairs = std::move(now);
+    m_passPairs.swap(now);
 }
 
 PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(EventKind kind, uint8_t source, Collider2D& a, Collider2D& b) const {
@@ -731,9 +753,10 @@ void PhysicsWorld::TrackTouching(const PairKey& key, bool touching) {
 }
 
 void PhysicsWorld::Dispatch() {
-    std::vector<ContactEvent> events;
+    std::vector<ContactEvent>& events = m_dispatching;
+    events.clear();
     events.swap(m_events);
-    std::set<PairKey> entered;
+    const uint64_t dispatch = ++m_dispatchSerial;
     for (const ContactEvent& e : events) {
         if (e.kind == EventKind::Begin) {
             // A collider that left the world since Box2D saw the contact never enters.
@@ -743,7 +766,7 @@ void PhysicsWorld::Dispatch() {
             pair.sources |= e.source;
             if (touching) continue;
             pair.begin = e;
-            entered.insert(e.key);
+            pair.enteredAt = dispatch;
             TrackTouching(e.key, true);
             Deliver(e, Phase::Enter);
             continue;
@@ -762,16 +785,19 @@ void PhysicsWorld::Dispatch() {
         Deliver(exit, Phase::Exit);
     }
 
-    // Only this loop erases pairs, so an entry stays put while its handlers run.
-    std::vector<PairKey> stays;
+    // Only the loop above erases pairs and nothing a handler can do adds one, so the entries stay
+    // put while the Stay handlers run.
+    std::vector<const Pair*>& stays = m_stayScratch;
+    stays.clear();
     for (const auto& [key, pair] : m_pairs) {
-        if (pair.begin.trigger && entered.count(key) == 0) stays.push_back(key);
+        if (pair.begin.trigger && pair.enteredAt != dispatch) stays.push_back(&pair);
     }
-    for (const PairKey& key : stays) {
-        auto it = m_pairs.find(key);
-        if (it == m_pairs.end() || Resolve(key.first) == nullptr || Resolve(key.second) == nullptr) continue;
-        Deliver(it->second.begin, Phase::Stay);
+    for (const Pair* pair : stays) {
+        const PairKey& key = pair->begin.key;
+        if (Resolve(key.first) == nullptr || Resolve(key.second) == nullptr) continue;
+        Deliver(pair->begin, Phase::Stay);
     }
+    events.clear();
 }
 
 // Both sides hear about it: the components of the collider's object and, when the collider

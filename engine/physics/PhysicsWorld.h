@@ -102,11 +102,20 @@ private:
     };
     struct Pair {
         uint8_t sources = 0;
+        uint64_t enteredAt = 0;  // the dispatch that delivered its Enter
         ContactEvent begin;
     };
     struct Slot {
         Collider2D* collider = nullptr;
         uint32_t generation = 1;
+    };
+    // A collider on a non-dynamic body as the trigger pass sees it.
+    struct PassEntry {
+        float minX, minY, maxX, maxY;
+        b2Fixture* fixture;
+        uint64_t handle;
+        int layer;
+        bool trigger;
     };
 
     // Called by the components.
@@ -153,6 +162,11 @@ private:
     std::vector<ContactEvent> m_events;
     std::map<PairKey, Pair> m_pairs;
     std::vector<PairKey> m_passPairs;  // sorted: pairs the trigger pass saw touching
+    std::vector<PairKey> m_passScratch;
+    std::vector<PassEntry> m_passEntries;
+    std::vector<ContactEvent> m_dispatching;
+    std::vector<const Pair*> m_stayScratch;
+    uint64_t m_dispatchSerial = 0;
     int m_ownStaticBodies = 0;
     std::vector<Ref<Component>> m_receivers;
 };
