@@ -34,6 +34,7 @@ void Transform::Refresh() const {
         m_worldRotation = p->m_worldRotation * m_localRotation;
         m_worldScale = Vec3::Scale(p->m_worldScale, m_localScale);
     }
+    m_inverseStale = true;
     m_dirty = false;
 }
 
@@ -67,7 +68,12 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat world) {
     Transform* p = parent();
-    SetLocalRotation(p ? Quat::Inverse(p->rotation()) * world : world);
+    if (p == nullptr) {
+        SetLocalRotation(world);
+        return;
+    }
+    p->Refresh();
+    SetLocalRotation(p->InverseWorldRotation() * world);
 }
 
 void Transform::SetLocalRotation(Quat local) {
@@ -100,7 +106,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Refresh();
-    Vec3 v = Quat::Inverse(m_worldRotation) * (world - m_worldPosition);
+    Vec3 v = InverseWorldRotation() * (world - m_worldPosition);
     auto div = [](float a, float s) { return s == 0.0f ? 0.0f : a / s; };
     return {div(v.x, m_worldScale.x), div(v.y, m_worldScale.y), div(v.z, m_worldScale.z)};
 }

@@ -44,7 +44,7 @@ Vec2 Rotate(Vec2 v, float radians) {
 
 bool ReadPose(const Transform* t, Vec2& position, float& degrees) {
     position = t->position().XY();
-    degrees = t->eulerAngles().z;
+    degrees = t->rotation().ZAngle();
     return position.IsFinite() && std::isfinite(degrees);
 }
 
@@ -292,10 +292,10 @@ ColliderShape2D PhysicsWorld::BodySpaceShape(const Collider2D& collider, Rigidbo
     }
     // A child's collider sits where the child is, seen from the body's object.
     const Transform* bt = owner->transform();
-    float bodyDegrees = bt->eulerAngles().z;
+    float bodyDegrees = bt->rotation().ZAngle();
     Vec2 world = t->TransformPoint(Vec3(local.center)).XY();
     out.center = Rotate(world - bt->position().XY(), -bodyDegrees * Mathf::kDeg2Rad);
-    angleOut = (t->eulerAngles().z - bodyDegrees) * Mathf::kDeg2Rad;
+    angleOut = (t->rotation().ZAngle() - bodyDegrees) * Mathf::kDeg2Rad;
     return out;
 }
 

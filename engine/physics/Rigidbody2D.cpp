@@ -127,7 +127,7 @@ Vec2 Rigidbody2D::position() const {
 
 float Rigidbody2D::rotation() const {
     if (m_body != nullptr) return m_body->GetAngle() * Mathf::kRad2Deg;
-    return transform() != nullptr ? transform()->eulerAngles().z : 0.0f;
+    return transform() != nullptr ? transform()->rotation().ZAngle() : 0.0f;
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {
