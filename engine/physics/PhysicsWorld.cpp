@@ -56,6 +56,17 @@ void ReadPoseOrOrigin(const Transform* t, const char* what, Vec2& position, floa
     degrees = 0.0f;
 }
 
+// Which use of a pooled object a collider serves: the pool bumps the use number of the object it
+// recycles, so the sum over the collider's object and everything above it changes with any
+// recycle of the object or of an object holding it.
+uint64_t UseStamp(const Collider2D* c) {
+    uint64_t stamp = 0;
+    for (const GameObject* g = c != nullptr ? c->gameObject() : nullptr; g != nullptr; g = g->ParentObject()) {
+        stamp += g->UseNumber();
+    }
+    return stamp;
+}
+
 bool InMask(const Collider2D* c, int layerMask) {
     GameObject* g = c->gameObject();
     return g != nullptr && ((static_cast<uint32_t>(layerMask) >> g->layer()) & 1u) != 0;
@@ -712,6 +723,8 @@ PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(EventKind kind, uint8_t sourc
     e.b = second;
     e.bodyA = first->m_rigidbody;
     e.bodyB = second->m_rigidbody;
+    e.useA = UseStamp(first);
+    e.useB = UseStamp(second);
     e.trigger = first->m_isTrigger || second->m_isTrigger;
     Vec2 va = first->m_fixture ? FromB2(first->m_fixture->GetBody()->GetLinearVelocity()) : Vec2::Zero();
     Vec2 vb = second->m_fixture ? FromB2(second->m_fixture->GetBody()->GetLinearVelocity()) : Vec2::Zero();
@@ -810,7 +823,9 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
         const Ref<Rigidbody2D>& selfBody = side == 0 ? event.bodyA : event.bodyB;
         const Ref<Rigidbody2D>& otherBody = side == 0 ? event.bodyB : event.bodyA;
         Collider2D* self = selfRef.get();
-        if (self == nullptr) continue;
+        if (self == nullptr || UseStamp(self) != (side == 0 ? event.useA : event.useB)) continue;
+        // The other side's last use has ended: it is gone as far as this contact goes.
+        const bool otherGone = UseStamp(otherRef.get()) != (side == 0 ? event.useB : event.useA);
         GameObject* g = self->gameObject();
         if (g == nullptr || !g->activeInHierarchy()) continue;
         // Deliver never nests (handlers cannot step the world), so one scratch list serves.
@@ -825,7 +840,7 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
             if (receiver == nullptr || receiver->gameObject() == nullptr || !receiver->gameObject()->activeInHierarchy()) {
                 continue;
             }
-            Collider2D* other = otherRef.get();
+            Collider2D* other = otherGone ? nullptr : otherRef.get();
             if (event.trigger) {
                 switch (phase) {
                     case Phase::Enter: receiver->OnTriggerEnter2D(other); break;
@@ -838,7 +853,7 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
             Collision2D collision;
             collision.collider = other;
             collision.otherCollider = selfRef.get();
-            collision.rigidbody = otherBody.get();
+            collision.rigidbody = other != nullptr ? otherBody.get() : nullptr;
             collision.otherRigidbody = selfBody.get();
             collision.gameObject = other != nullptr ? other->gameObject() : nullptr;
             collision.relativeVelocity = side == 0 ? event.relativeVelocity : -event.relativeVelocity;

@@ -30,6 +30,9 @@ class Rigidbody2D;
 // scale 0. Box2D's contact callbacks only queue; after the step the queue is delivered as
 // trigger and collision callbacks, so handlers may create, destroy, enable or disable anything.
 // Fixtures carry their collider's handle {index, generation}, never a pointer.
+// A contact belongs to the uses of the two objects it began with: once a pooled object has been
+// recycled, the contacts of its last use reach neither it nor its new use (a recycle and reuse in
+// one frame gets no Exit of the old use), and the other side hears the Exit with a null collider.
 class PhysicsWorld : public EngineService {
 public:
     static constexpr int kVelocityIterations = 8;
@@ -94,6 +97,9 @@ private:
         Ref<Collider2D> b;
         Ref<Rigidbody2D> bodyA;
         Ref<Rigidbody2D> bodyB;
+        // The pool uses of a's and b's objects when the contact began (see UseStamp).
+        uint64_t useA = 0;
+        uint64_t useB = 0;
         bool trigger = false;
         Vec2 relativeVelocity;  // b's velocity minus a's
         int pointCount = 0;
