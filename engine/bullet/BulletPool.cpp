@@ -553,7 +553,7 @@ void BulletPool::DeliverHits() {
 }
 
 void BulletPool::Draw(Renderer& renderer) {
-    if (m_liveCount == 0 || !renderer.backend().draws()) return;
+    if (m_liveCount == 0 || !renderer.drawing()) return;
     Camera* cam = Camera::main();
     if (cam == nullptr) return;
     ViewTransform view = cam->View();
