@@ -187,6 +187,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     m_parent = nullptr;
+    m_transform->m_parentTransform = nullptr;
     return owned;
 }
 
@@ -194,6 +195,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
     if (parent == nullptr) {
         Scene* scene = m_scene ? m_scene : Engine::Get().scenes().BuildTarget();
         m_parent = nullptr;
+        m_transform->m_parentTransform = nullptr;
         SetSceneRecursive(scene);
         auto& list = scene->m_roots;
         if (index < 0 || index >= static_cast<int>(list.size())) {
@@ -204,6 +206,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
         return;
     }
     m_parent = parent;
+    m_transform->m_parentTransform = parent->m_transform;
     SetSceneRecursive(parent->m_scene);
     auto& list = parent->m_children;
     if (index < 0 || index >= static_cast<int>(list.size())) {

@@ -22,13 +22,12 @@ void Transform::MarkDirty() {
 
 void Transform::Refresh() const {
     if (!m_dirty) return;
-    const GameObject* parentObj = gameObject() ? gameObject()->m_parent : nullptr;
-    if (parentObj == nullptr) {
+    const Transform* p = m_parentTransform;
+    if (p == nullptr) {
         m_worldPosition = m_localPosition;
         m_worldRotation = m_localRotation;
         m_worldScale = m_localScale;
     } else {
-        const Transform* p = parentObj->m_transform;
         p->Refresh();
         m_worldPosition = p->m_worldPosition + p->m_worldRotation * Vec3::Scale(p->m_worldScale, m_localPosition);
         m_worldRotation = p->m_worldRotation * m_localRotation;
@@ -118,10 +117,7 @@ void Transform::RotateAround(Vec3 worldPoint, Vec3 axis, float degrees) {
     SetRotation(q * rotation());
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject() ? gameObject()->m_parent : nullptr;
-    return p ? p->m_transform : nullptr;
-}
+Transform* Transform::parent() const { return m_parentTransform; }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();

@@ -78,6 +78,9 @@ private:
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale{1.0f, 1.0f, 1.0f};
+    // The parent object's transform, kept by GameObject as it re-parents, so a write or read here
+    // does not have to go through the objects.
+    Transform* m_parentTransform = nullptr;
 
     mutable bool m_dirty = true;
     mutable Vec3 m_worldPosition;
