@@ -188,10 +188,12 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     list->erase(it);
     m_parent = nullptr;
     m_transform->m_parentTransform = nullptr;
+    Engine::NoteUpdateOrderChange();
     return owned;
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
+    Engine::NoteUpdateOrderChange();
     if (parent == nullptr) {
         Scene* scene = m_scene ? m_scene : Engine::Get().scenes().BuildTarget();
         m_parent = nullptr;

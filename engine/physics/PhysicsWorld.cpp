@@ -661,7 +661,8 @@ void PhysicsWorld::RunTriggerPass() {
     std::vector<PairKey>& now = m_passScratch;
     now.clear();
     if (anyTrigger) {
-        // Nearly in order from one step to the next, so the sort has little to do.
+        // By the bottom edge: each pair is met once, from the lower box, and the inner walk stops at
+        // the first box that starts above the top of this one.
         std::sort(entries.begin(), entries.end(), [](const PassEntry& x, const PassEntry& y) { return x.minY < y.minY; });
         const size_t n = entries.size();
         for (size_t i = 0; i < n; ++i) {
