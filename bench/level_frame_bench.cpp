@@ -2,13 +2,15 @@
 // with a behaviour, a sprite, a kinematic trigger circle, a running tween and a routine), 300 pooled
 // player bullets as kinematic trigger bodies and 5,000 pattern bullets, on a headless engine with
 // the default layer settings (every layer meets every other). One iteration is one whole engine
-// frame; the counters give the median and the 99th percentile of the frame times, and the hits
-// per frame so a faster frame can be checked for doing the same work. Budget: 1 ms median,
+// frame; the counters give the median and the 99th percentile of the frame times (the thread's CPU
+// time, so other work on a shared machine does not count; the wall-clock ones beside them), and
+// the hits per frame so a faster frame can be checked for doing the same work. Budget: 1 ms median,
 // 1.5 ms at the 99th percentile; 1.5 ms when the player bullets fly in tight clumps.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <ctime>
 #include <memory>
 #include <random>
 #include <vector>
@@ -193,23 +195,53 @@ private:
     std::vector<PlayerBullet*> m_bullets;
 };
 
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
+
 void RunFrames(benchmark::State& state, bool clumped) {
     Level level(clumped);
+    // The same 600 frames on every build, counted before the timing: a faster engine must give
+    // the same contacts and hits here.
+    {
+        const Tally before = level.tally;
+        const long long entries = level.PlayerBulletEntries();
+        long long pairs = 0;
+        for (int i = 0; i < 600; ++i) {
+            level.engine().Step();
+            pairs += static_cast<long long>(sky::Engine::Get().GetService<sky::PhysicsWorld>().TouchingPairCount());
+        }
+        state.counters["check_enemy_hits"] = static_cast<double>(level.tally.bulletHits - before.bulletHits);
+        state.counters["check_bullet_enters"] = static_cast<double>(level.PlayerBulletEntries() - entries);
+        state.counters["check_fighter_hits"] = static_cast<double>(level.tally.patternHits - before.patternHits);
+        state.counters["check_touching"] = static_cast<double>(pairs);
+    }
     std::vector<double> times;
+    std::vector<double> walls;
     times.reserve(1 << 16);
+    walls.reserve(1 << 16);
     const Tally start = level.tally;
     const long long startEntries = level.PlayerBulletEntries();
     for (auto _ : state) {
+        const double c0 = ThreadMs();
         auto t0 = std::chrono::steady_clock::now();
         level.engine().Step();
         auto t1 = std::chrono::steady_clock::now();
-        times.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
+        times.push_back(ThreadMs() - c0);
+        walls.push_back(std::chrono::duration<double, std::milli>(t1 - t0).count());
     }
     std::sort(times.begin(), times.end());
-    auto at = [&](double q) { return times.empty() ? 0.0 : times[static_cast<size_t>(q * static_cast<double>(times.size() - 1))]; };
+    std::sort(walls.begin(), walls.end());
+    auto at = [](const std::vector<double>& v, double q) {
+        return v.empty() ? 0.0 : v[static_cast<size_t>(q * static_cast<double>(v.size() - 1))];
+    };
     const double frames = static_cast<double>(state.iterations());
-    state.counters["median_ms"] = at(0.5);
-    state.counters["p99_ms"] = at(0.99);
+    state.counters["median_ms"] = at(times, 0.5);
+    state.counters["p99_ms"] = at(times, 0.99);
+    state.counters["wall_median_ms"] = at(walls, 0.5);
+    state.counters["wall_p99_ms"] = at(walls, 0.99);
     state.counters["enemy_hits_per_frame"] = static_cast<double>(level.tally.bulletHits - start.bulletHits) / frames;
     state.counters["bullet_enters_per_frame"] = static_cast<double>(level.PlayerBulletEntries() - startEntries) / frames;
     state.counters["fighter_hits_per_frame"] = static_cast<double>(level.tally.patternHits - start.patternHits) / frames;

@@ -505,14 +505,19 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool rehomeAllowed) {
 }
 
 // Kinematic bodies stay kinematic in Box2D, whatever their colliders: Box2D then pairs them only
-// with dynamic bodies, and the trigger pass after the step finds their triggers among kinematic and
-// static bodies. (Run as dynamic bodies, clumps of trigger bullets made Box2D pair every bullet
-// with every other and sweep each one for tunnelling, for nothing it would ever push.)
+// with dynamic bodies, and the trigger pass finds their triggers among kinematic and static bodies.
+// (Run as dynamic bodies, clumps of trigger bullets made Box2D pair every bullet with every other
+// and sweep each one for tunnelling, for nothing it would ever push.) A kinematic body that carries
+// only triggers never sleeps, so Box2D keeps testing it against sleeping bodies it moves into.
 void PhysicsWorld::RefreshBodyType(Rigidbody2D& rb) {
     b2Body* body = rb.m_body;
     if (body == nullptr) return;
     b2BodyType wanted = ToB2(rb.m_type);
     if (body->GetType() != wanted) body->SetType(wanted);
+    bool carrier = rb.m_type == RigidbodyType2D::Kinematic && body->GetFixtureList() != nullptr;
+    for (b2Fixture* f = body->GetFixtureList(); f != nullptr && carrier; f = f->GetNext()) carrier = f->IsSensor();
+    rb.m_triggerCarrier = carrier;
+    body->SetSleepingAllowed(!carrier);
     RefreshMass(rb);
 }
 
@@ -603,6 +608,7 @@ void PhysicsWorld::Step() {
                                        (rb->m_moveTarget.y - body->GetPosition().y) / dt));
     }
 
+    RunTriggerPass(true);
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
 
     for (auto& [rb, velocity] : moves) {
@@ -611,7 +617,7 @@ void PhysicsWorld::Step() {
         body->SetLinearVelocity(velocity);
     }
     WriteBack(before);
-    RunTriggerPass();
+    RunTriggerPass(false);
     Dispatch();
 }
 
@@ -632,12 +638,16 @@ void PhysicsWorld::WriteBack(const std::vector<std::pair<Vec2, float>>& before) 
     }
 }
 
-// Box2D pairs nothing unless one body is dynamic, so triggers among kinematic and static bodies
-// (bullets against kinematic enemies) are found here: a sweep over the boxes of every collider on
-// an enabled non-dynamic body, then the exact test for each pair with a trigger in it.
-void PhysicsWorld::RunTriggerPass() {
+// Box2D pairs nothing unless one body is dynamic, so the triggers among kinematic and static bodies
+// are found here: a sweep over the boxes of every collider on an enabled non-dynamic body, then the
+// exact test for each pair with a trigger in it. Pairs with a trigger carrier (a kinematic body
+// whose colliders are all triggers: bullets, enemies) are taken before the step, where the
+// positions are the ones Box2D itself tests its contacts at; the others (triggers against static and
+// pushing kinematic bodies) after it.
+void PhysicsWorld::RunTriggerPass(bool carriers) {
     std::vector<PassEntry>& entries = m_passEntries;
     entries.clear();
+    bool anyCarrier = false;
     bool anyTrigger = false;
     for (const Slot& slot : m_slots) {
         Collider2D* c = slot.collider;
@@ -655,12 +665,14 @@ void PhysicsWorld::RunTriggerPass() {
         e.handle = c->m_handle;
         e.layer = f->GetFilterData().groupIndex;
         e.trigger = f->IsSensor();
+        e.carrier = c->m_rigidbody != nullptr && c->m_rigidbody->m_triggerCarrier;
         anyTrigger = anyTrigger || e.trigger;
+        anyCarrier = anyCarrier || e.carrier;
         entries.push_back(e);
     }
     std::vector<PairKey>& now = m_passScratch;
     now.clear();
-    if (anyTrigger) {
+    if (carriers ? anyCarrier : anyTrigger) {
         // By the bottom edge: each pair is met once, from the lower box, and the inner walk stops at
         // the first box that starts above the top of this one.
         std::sort(entries.begin(), entries.end(), [](const PassEntry& x, const PassEntry& y) { return x.minY < y.minY; });
@@ -672,7 +684,7 @@ void PhysicsWorld::RunTriggerPass() {
                 if (b.minY > a.maxY) break;
                 // Boxes that only touch still go on to the exact test, as in Box2D's own queries.
                 if (b.minX > a.maxX || a.minX > b.maxX) continue;
-                if (!a.trigger && !b.trigger) continue;
+                if (carriers ? !(a.carrier || b.carrier) : (a.carrier || b.carrier || !(a.trigger || b.trigger))) continue;
                 b2Body* bodyA = a.fixture->GetBody();
                 b2Body* bodyB = b.fixture->GetBody();
                 if (bodyA == bodyB || !LayersCollide(a.layer, b.layer)) continue;
@@ -684,23 +696,25 @@ void PhysicsWorld::RunTriggerPass() {
         }
     }
     std::sort(now.begin(), now.end());
+    std::vector<PairKey>& previous = carriers ? m_carrierPairs : m_passPairs;
+    const uint8_t source = carriers ? kFromCarrierPass : kFromTriggerPass;
     // Walk both sorted lists: keys only in `now` begin, keys only in the old list end.
     size_t i = 0;
     size_t j = 0;
-    while (i < now.size() || j < m_passPairs.size()) {
-        bool takeNew = j == m_passPairs.size() || (i < now.size() && now[i] < m_passPairs[j]);
-        bool takeOld = i == now.size() || (j < m_passPairs.size() && m_passPairs[j] < now[i]);
+    while (i < now.size() || j < previous.size()) {
+        bool takeNew = j == previous.size() || (i < now.size() && now[i] < previous[j]);
+        bool takeOld = i == now.size() || (j < previous.size() && previous[j] < now[i]);
         if (takeNew) {
             Collider2D* a = Resolve(now[i].first);
             Collider2D* b = Resolve(now[i].second);
-            if (a != nullptr && b != nullptr) QueueEvent(MakeEvent(EventKind::Begin, kFromTriggerPass, *a, *b));
+            if (a != nullptr && b != nullptr) QueueEvent(MakeEvent(EventKind::Begin, source, *a, *b));
             ++i;
         } else if (takeOld) {
-            auto it = m_pairs.find(m_passPairs[j]);
+            auto it = m_pairs.find(previous[j]);
             if (it != m_pairs.end()) {
                 ContactEvent e = it->second.begin;
                 e.kind = EventKind::End;
-                e.source = kFromTriggerPass;
+                e.source = source;
                 QueueEvent(std::move(e));
             }
             ++j;
@@ -709,7 +723,7 @@ void PhysicsWorld::RunTriggerPass() {
             ++j;
         }
     }
-    m_passPairs.swap(now);
+    previous.swap(now);
 }
 
 PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(EventKind kind, uint8_t source, Collider2D& a, Collider2D& b) const {
@@ -745,8 +759,10 @@ void PhysicsWorld::QueueForcedExits(uint64_t handle) {
             e.kind = EventKind::Forced;
             QueueEvent(std::move(e));
         }
-        auto pass = std::lower_bound(m_passPairs.begin(), m_passPairs.end(), key);
-        if (pass != m_passPairs.end() && *pass == key) m_passPairs.erase(pass);
+        for (std::vector<PairKey>* list : {&m_passPairs, &m_carrierPairs}) {
+            auto pass = std::lower_bound(list->begin(), list->end(), key);
+            if (pass != list->end() && *pass == key) list->erase(pass);
+        }
     }
 }
 

@@ -86,7 +86,7 @@ private:
     class Listener;
 
     enum class EventKind { Begin, End, Forced };
-    enum Source : uint8_t { kFromBox2D = 1, kFromTriggerPass = 2 };
+    enum Source : uint8_t { kFromBox2D = 1, kFromTriggerPass = 2, kFromCarrierPass = 4 };
     using PairKey = std::pair<uint64_t, uint64_t>;
 
     struct ContactEvent {
@@ -122,6 +122,7 @@ private:
         uint64_t handle;
         int layer;
         bool trigger;
+        bool carrier;  // on a kinematic body whose colliders are all triggers
     };
 
     // Called by the components.
@@ -152,7 +153,7 @@ private:
     enum class Phase { Enter, Stay, Exit };
     void PushTransforms();
     void WriteBack(const std::vector<std::pair<Vec2, float>>& before);
-    void RunTriggerPass();
+    void RunTriggerPass(bool carriers);
     void Dispatch();
     void Deliver(const ContactEvent& event, Phase phase);
     ContactEvent MakeEvent(EventKind kind, uint8_t source, Collider2D& a, Collider2D& b) const;
@@ -167,7 +168,8 @@ private:
     std::vector<Rigidbody2D*> m_bodies;  // in the order they entered the world
     std::vector<ContactEvent> m_events;
     std::map<PairKey, Pair> m_pairs;
-    std::vector<PairKey> m_passPairs;  // sorted: pairs the trigger pass saw touching
+    std::vector<PairKey> m_passPairs;     // sorted: pairs the trigger pass after the step saw touching
+    std::vector<PairKey> m_carrierPairs;  // sorted: pairs with a trigger carrier, seen before the step
     std::vector<PairKey> m_passScratch;
     std::vector<PassEntry> m_passEntries;
     std::vector<ContactEvent> m_dispatching;

@@ -94,6 +94,7 @@ private:
     Vec2 m_moveTarget;
     Vec2 m_previousPosition;
     bool m_badPoseLogged = false;
+    bool m_triggerCarrier = false;  // kinematic with only triggers (see PhysicsWorld::RefreshBodyType)
 };
 
 }  // namespace sky
