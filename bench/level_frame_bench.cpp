@@ -113,7 +113,8 @@ public:
 
 class Level {
 public:
-    explicit Level(bool clumped) {
+    // clump 0: spread volleys of ten; otherwise volleys of `clump` bullets on top of one another.
+    explicit Level(int clump) {
         sky::Log::SetMinLevel(sky::LogLevel::Warning);
         sky::EngineConfig config;
         config.headless = true;
@@ -155,13 +156,15 @@ public:
         sky::GameObject* pool = sky::GameObject::Create("PlayerBullets");
         std::uniform_real_distribution<float> bx(-2.4f, 2.4f);
         std::uniform_real_distribution<float> by(kBottom, kTop);
-        for (int v = 0; v < kPlayerBullets / 10; ++v) {
+        const bool clumped = clump > 0;
+        const int perVolley = clumped ? clump : 10;
+        for (int v = 0; v < kPlayerBullets / perVolley; ++v) {
             sky::Vec2 volley(bx(rng), by(rng));
-            for (int k = 0; k < 10; ++k) {
+            for (int k = 0; k < perVolley; ++k) {
                 sky::GameObject* b = sky::GameObject::Create("PlayerBullet", pool->transform());
                 b->SetTag("PlayerBullet");
-                float spread = clumped ? 0.01f : 0.25f;
-                b->transform()->SetPosition({volley.x + spread * static_cast<float>(k - 5), volley.y, 0.0f});
+                float spread = clumped ? 0.1f / static_cast<float>(perVolley) : 0.25f;
+                b->transform()->SetPosition({volley.x + spread * static_cast<float>(k - perVolley / 2), volley.y, 0.0f});
                 auto* rb = b->AddComponent<sky::Rigidbody2D>();
                 rb->SetBodyType(sky::RigidbodyType2D::Kinematic);
                 rb->SetVelocity({0.0f, 9.0f});
@@ -201,8 +204,8 @@ double ThreadMs() {
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
 }
 
-void RunFrames(benchmark::State& state, bool clumped) {
-    Level level(clumped);
+void RunFrames(benchmark::State& state, int clump) {
+    Level level(clump);
     // The same 600 frames on every build, counted before the timing: a faster engine must give
     // the same contacts and hits here.
     {
@@ -249,11 +252,13 @@ void RunFrames(benchmark::State& state, bool clumped) {
     state.counters["pattern_bullets"] = static_cast<double>(sky::BulletPool::Get().LiveCount());
 }
 
-void BM_LevelDensestFrame(benchmark::State& state) { RunFrames(state, false); }
+void BM_LevelDensestFrame(benchmark::State& state) { RunFrames(state, 0); }
 BENCHMARK(BM_LevelDensestFrame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
-void BM_LevelDensestFrameClumpedBullets(benchmark::State& state) { RunFrames(state, true); }
-BENCHMARK(BM_LevelDensestFrameClumpedBullets)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+// The player bullets in clumps of 10 (30 clumps) and of 50 (6 clumps): with every layer meeting
+// every other, each clump's bullets also touch one another, so their pairs hear Stay every frame.
+void BM_LevelDensestFrameClumpedBullets(benchmark::State& state) { RunFrames(state, static_cast<int>(state.range(0))); }
+BENCHMARK(BM_LevelDensestFrameClumpedBullets)->ArgName("clump")->Arg(10)->Arg(50)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 }  // namespace
 

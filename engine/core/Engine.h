@@ -56,6 +56,7 @@ public:
     // live or not, a first Start, a re-parent or a sibling move), calls this; the update list is
     // walked from the scenes only after such a change.
     static void NoteUpdateOrderChange() { ++s_updateOrderVersion; }
+    static uint64_t UpdateOrderVersion() { return s_updateOrderVersion; }
 
     const EngineConfig& config() const { return m_config; }
     bool IsHeadless() const { return m_config.headless; }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -672,7 +673,17 @@ void PhysicsWorld::RunTriggerPass(bool carriers) {
     }
     std::vector<PairKey>& now = m_passScratch;
     now.clear();
+    std::vector<std::pair<uint32_t, uint32_t>>& found = m_rankPairs;
+    found.clear();
     if (carriers ? anyCarrier : anyTrigger) {
+        // Pairs are gathered as ranks of their handles, so putting them in key order is a counting
+        // sort instead of a comparison sort of thousands of pairs.
+        m_rankHandles.clear();
+        for (const PassEntry& e : entries) m_rankHandles.push_back(e.handle);
+        std::sort(m_rankHandles.begin(), m_rankHandles.end());
+        for (PassEntry& e : entries) {
+            e.rank = static_cast<uint32_t>(std::lower_bound(m_rankHandles.begin(), m_rankHandles.end(), e.handle) - m_rankHandles.begin());
+        }
         // By the bottom edge: each pair is met once, from the lower box, and the inner walk stops at
         // the first box that starts above the top of this one.
         std::sort(entries.begin(), entries.end(), [](const PassEntry& x, const PassEntry& y) { return x.minY < y.minY; });
@@ -691,11 +702,23 @@ void PhysicsWorld::RunTriggerPass(bool carriers) {
                 if (!ExactOverlap(a.fixture->GetShape(), bodyA->GetTransform(), b.fixture->GetShape(), bodyB->GetTransform())) {
                     continue;
                 }
-                now.push_back(std::minmax(a.handle, b.handle));
+                found.push_back(std::minmax(a.rank, b.rank));
             }
         }
+        // Two stable counting passes (second rank, then first) leave the pairs in key order.
+        const size_t ranks = m_rankHandles.size();
+        auto countingPass = [&](const std::vector<std::pair<uint32_t, uint32_t>>& in, std::vector<std::pair<uint32_t, uint32_t>>& out,
+                                bool byFirst) {
+            m_rankCounts.assign(ranks + 1, 0u);
+            for (const auto& p : in) ++m_rankCounts[(byFirst ? p.first : p.second) + 1];
+            for (size_t r = 1; r <= ranks; ++r) m_rankCounts[r] += m_rankCounts[r - 1];
+            out.resize(in.size());
+            for (const auto& p : in) out[m_rankCounts[byFirst ? p.first : p.second]++] = p;
+        };
+        countingPass(found, m_rankScratch, false);
+        countingPass(m_rankScratch, found, true);
+        for (const auto& p : found) now.emplace_back(m_rankHandles[p.first], m_rankHandles[p.second]);
     }
-    std::sort(now.begin(), now.end());
     std::vector<PairKey>& previous = carriers ? m_carrierPairs : m_passPairs;
     const uint8_t source = carriers ? kFromCarrierPass : kFromTriggerPass;
     // Walk both sorted lists: keys only in `now` begin, keys only in the old list end.
@@ -845,13 +868,30 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
         const bool otherGone = UseStamp(otherRef.get()) != (side == 0 ? event.useB : event.useA);
         GameObject* g = self->gameObject();
         if (g == nullptr || !g->activeInHierarchy()) continue;
-        // Deliver never nests (handlers cannot step the world), so one scratch list serves.
-        std::vector<Ref<Component>>& receivers = m_receivers;
-        receivers.clear();
-        for (const auto& c : g->Components()) receivers.emplace_back(c.get());
-        if (Rigidbody2D* rb = selfBody.get(); rb != nullptr && rb->gameObject() != g && rb->gameObject()->activeInHierarchy()) {
-            for (const auto& c : rb->gameObject()->Components()) receivers.emplace_back(c.get());
+        // Contacts go to Behaviours. A collider in many contacts (a bullet in a clump) gathers them
+        // once, until something changes which components are live or where objects sit.
+        Rigidbody2D* rb = selfBody.get();
+        if (self->m_receiversVersion != Engine::UpdateOrderVersion() || self->m_receiversBody != selfBody) {
+            self->m_receiversVersion = Engine::UpdateOrderVersion();
+            self->m_receiversBody = selfBody;
+            self->m_contactReceivers.clear();
+            for (const auto& c : g->Components()) {
+                if (dynamic_cast<Behaviour*>(c.get()) != nullptr) self->m_contactReceivers.emplace_back(c.get());
+            }
+            self->m_ownReceivers = self->m_contactReceivers.size();
+            if (rb != nullptr && rb->gameObject() != g) {
+                for (const auto& c : rb->gameObject()->Components()) {
+                    if (dynamic_cast<Behaviour*>(c.get()) != nullptr) self->m_contactReceivers.emplace_back(c.get());
+                }
+            }
         }
+        // Deliver never nests (handlers cannot step the world), so one scratch list serves; a
+        // handler may take the collider away while its receivers are still being called.
+        std::vector<Ref<Component>>& receivers = m_receivers;
+        receivers.assign(self->m_contactReceivers.begin(),
+                         rb != nullptr && rb->gameObject() != g && rb->gameObject()->activeInHierarchy()
+                             ? self->m_contactReceivers.end()
+                             : self->m_contactReceivers.begin() + static_cast<std::ptrdiff_t>(self->m_ownReceivers));
         for (const Ref<Component>& ref : receivers) {
             Component* receiver = ref.get();
             if (receiver == nullptr || receiver->gameObject() == nullptr || !receiver->gameObject()->activeInHierarchy()) {

@@ -123,6 +123,7 @@ private:
         int layer;
         bool trigger;
         bool carrier;  // on a kinematic body whose colliders are all triggers
+        uint32_t rank;  // of its handle among the entries
     };
 
     // Called by the components.
@@ -172,6 +173,9 @@ private:
     std::vector<PairKey> m_carrierPairs;  // sorted: pairs with a trigger carrier, seen before the step
     std::vector<PairKey> m_passScratch;
     std::vector<PassEntry> m_passEntries;
+    std::vector<uint64_t> m_rankHandles;
+    std::vector<std::pair<uint32_t, uint32_t>> m_rankPairs, m_rankScratch;
+    std::vector<uint32_t> m_rankCounts;
     std::vector<ContactEvent> m_dispatching;
     std::vector<const Pair*> m_stayScratch;
     uint64_t m_dispatchSerial = 0;
