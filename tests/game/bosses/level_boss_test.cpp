@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/bosses/InfoBulletBossRender.h"
+#include "game/bosses/LV4_W9_BOSSSHOOT.h"
+#include "game/collection/ObjectPool.h"
+#include "tests/game/bosses/BossSceneFixture.h"
+
+namespace {
+
+float Heading(const InfoBulletBossRender* bullet) {
+    const sky::Vec2 v = bullet->MyRigidbody2D->velocity();
+    float deg = std::atan2(v.y, v.x) * 180.0f / 3.1415927f;
+    if (deg < 0.0f) deg += 360.0f;
+    return deg;
+}
+
+float Speed(const InfoBulletBossRender* bullet) {
+    const sky::Vec2 v = bullet->MyRigidbody2D->velocity();
+    return std::sqrt(v.x * v.x + v.y * v.y);
+}
+
+// Headings in [0, 360), sorted, of the bullets not in `before`.
+std::vector<float> NewHeadings(const std::vector<InfoBulletBossRender*>& now, const std::vector<InfoBulletBossRender*>& before) {
+    std::vector<float> out;
+    for (const InfoBulletBossRender* b : now) {
+        if (std::find(before.begin(), before.end(), b) == before.end()) out.push_back(Heading(b));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(BossAim, TheAimFollowsTheLineThroughTheTargetOnTheLowerSide) {
+    struct Case {
+        sky::Vec3 target;  // from the origin
+        float direction;   // aim + 270
+        const char* what;
+    };
+    const Case cases[] = {
+        {{0.0f, -3.0f, 0.0f}, 270.0f, "straight below: straight down"},
+        {{1.0f, -1.0f, 0.0f}, 315.0f, "down-right"},
+        {{-1.0f, -1.0f, 0.0f}, 225.0f, "down-left"},
+        {{1.0f, 1.0f, 0.0f}, 225.0f, "above to the right: the mirror, down-left"},
+        {{2.0f, 0.0f, 0.0f}, 180.0f, "level to the right: sideways"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_NEAR(Bosses::AimAngle({0.0f, 0.0f, 0.0f}, c.target) + 270.0f, c.direction, 1e-3f) << c.what;
+    }
+}
+
+class LevelBossTest : public skytest::BossSceneTest {
+protected:
+    // Starts boss 0 with every wait fixed, and steps to the frame its script starts.
+    LV4_W9_BOSSSHOOT* StartHen(float speed = 0.3f) {
+        StartBoss(0);
+        auto* hen = dynamic_cast<LV4_W9_BOSSSHOOT*>(Script());
+        EXPECT_NE(hen, nullptr);
+        if (hen == nullptr) return nullptr;
+        // Slow bullets stay on screen, so every one fired can be counted.
+        const ThongtinBoss row{speed, 0.2f, 1.0f, 1.0f, speed, 0.2f, 2.0f, 2.0f, speed, 0.2f, 3.0f, 3.0f};
+        hen->thongtin = {row, row, row};
+        EXPECT_GE(WaitForScript(), 0);
+        return hen;
+    }
+    // Counts the bullets `seconds` after the script started (`start` frames already passed).
+    int CountAt(double seconds) {
+        const int target = static_cast<int>(std::lround(seconds * 60.0));
+        Step(target - m_frame);
+        m_frame = target;
+        return BulletCount();
+    }
+    int m_frame = 0;
+};
+
+TEST_F(LevelBossTest, TheHenIsUnarmedUntilItsEntryEnds) {
+    StartBoss(0);
+    for (int i = 0; i < 600 && !Script()->isCanbeStop; ++i) {
+        ASSERT_EQ(BulletCount(), 0) << "frame " << i;
+        Step();
+    }
+    EXPECT_TRUE(Script()->isCanbeStop);
+}
+
+TEST_F(LevelBossTest, TheHensCycleFiresItsThreeAttacksOnTime) {
+    LV4_W9_BOSSSHOOT* hen = StartHen();
+    ASSERT_NE(hen, nullptr);
+    // A cycle begins the frame after the start; times below are from the start, in seconds,
+    // checked a few frames either side of each shot.
+    struct Check {
+        double at;
+        int bullets;
+        const char* what;
+    };
+    const Check checks[] = {
+        {0.95, 0, "the first wait"},
+        {1.05, 7, "the first fan at 1 s"},
+        {1.25, 14, "the second at 1.2 s"},
+        {1.45, 21, "the third at 1.4 s"},
+        {2.95, 21, "the second wait"},
+        {3.05, 22, "the sweep starts at 3 s"},
+        {5.95, 21 + 15, "one sweep bullet every 0.2 s"},
+        {6.05, 21 + 16 + 1, "the aimed burst starts at 6 s"},
+        {7.05, 21 + 21 + 6 + 7, "the next cycle's first fan at 7 s"},
+        {7.85, 21 + 25 + 8 + 21, "the sweep ends at 7.8 s, the burst at 7.4 s"},
+    };
+    for (const Check& c : checks) EXPECT_EQ(CountAt(c.at), c.bullets) << c.what << " (at " << c.at << " s)";
+    EXPECT_EQ(hen->CyclesStarted(), 2) << "one cycle at a time";
+}
+
+TEST_F(LevelBossTest, TheHensAttacksFlyAtTheirAnglesAndSpeeds) {
+    LV4_W9_BOSSSHOOT* hen = StartHen(0.4f);
+    ASSERT_NE(hen, nullptr);
+    // The boss sways, but it never turns: its down axis is the screen's.
+    auto before = Bullets();
+    CountAt(1.05);
+    const std::vector<float> fan = NewHeadings(Bullets(), before);
+    ASSERT_EQ(fan.size(), 7u);
+    for (size_t k = 0; k < fan.size(); ++k) EXPECT_NEAR(fan[k], 249.0f + 7.0f * static_cast<float>(k), 0.05f);
+    for (const InfoBulletBossRender* b : Bullets()) EXPECT_NEAR(Speed(b), 0.4f, 1e-3f);
+
+    CountAt(2.95);
+    before = Bullets();
+    CountAt(5.95);
+    // The sweep turns 10 degrees a bullet from 230 (past 360 it reads from 0 again).
+    std::vector<float> sweep = NewHeadings(Bullets(), before);
+    ASSERT_EQ(sweep.size(), 15u);
+    std::vector<float> expected;
+    for (int i = 0; i < 15; ++i) expected.push_back(std::fmod(230.0f + 10.0f * static_cast<float>(i), 360.0f));
+    std::sort(expected.begin(), expected.end());
+    for (size_t i = 0; i < sweep.size(); ++i) EXPECT_NEAR(sweep[i], expected[i], 0.05f);
+    // The burst flies along the aim taken at its start.
+    const float aimed = Bosses::AimAngle(hen->transform()->position(), Bosses::PlayerPosition()) + 270.0f;
+    before = Bullets();
+    CountAt(6.05);
+    std::vector<float> burst = NewHeadings(Bullets(), before);
+    ASSERT_FALSE(burst.empty());
+    EXPECT_TRUE(std::any_of(burst.begin(), burst.end(), [aimed](float h) { return std::fabs(h - std::fmod(aimed + 360.0f, 360.0f)) < 1.5f; }));
+}
+
+TEST_F(LevelBossTest, BulletsLeavingTheScreenGoBackToThePool) {
+    LV4_W9_BOSSSHOOT* hen = StartHen(9.0f);
+    ASSERT_NE(hen, nullptr);
+    CountAt(1.05);
+    std::vector<sky::UseRef<InfoBulletBossRender>> fired;
+    for (InfoBulletBossRender* b : Bullets()) fired.emplace_back(b);
+    ASSERT_EQ(fired.size(), 7u);
+    std::vector<sky::GameObject*> objects;
+    for (InfoBulletBossRender* b : Bullets()) objects.push_back(b->gameObject());
+    CountAt(2.4);
+    for (size_t i = 0; i < fired.size(); ++i) {
+        EXPECT_EQ(fired[i].get(), nullptr) << "bullet " << i << " left play";
+        EXPECT_FALSE(Tovrin::Collection::ObjectPool::IsSpawned(objects[i]));
+        EXPECT_FALSE(objects[i]->activeSelf()) << "it waits in the pool";
+    }
+}
+
+TEST_F(LevelBossTest, AHenKilledMidAttackLeavesNothingRunning) {
+    LV4_W9_BOSSSHOOT* hen = StartHen();
+    ASSERT_NE(hen, nullptr);
+    CountAt(3.6);  // the sweep is firing
+    const sky::Ref<LV4_W9_BOSSSHOOT> script = hen;
+    ASSERT_GT(hen->RunningRoutineCount(), 0);
+    Body()->TakeDamage(1.0e9f);
+    Step();
+    EXPECT_EQ(script.get(), nullptr) << "the script went with its body";
+    const int left = BulletCount();
+    CountAt(9.0);
+    EXPECT_LE(BulletCount(), left) << "nothing fires after the kill";
+}
+
+TEST_F(LevelBossTest, AWaveEndingStopsTheCyclesOnceAndForAll) {
+    LV4_W9_BOSSSHOOT* hen = StartHen();
+    ASSERT_NE(hen, nullptr);
+    CountAt(3.6);
+    hen->Stop();
+    hen->Stop();
+    EXPECT_EQ(hen->RunningRoutineCount(), 0);
+    const int left = BulletCount();
+    CountAt(12.0);
+    EXPECT_EQ(BulletCount(), left);
+    EXPECT_EQ(hen->CyclesStarted(), 1);
+}
+
+}  // namespace
