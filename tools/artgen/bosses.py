@@ -9,8 +9,8 @@ and "dies". Boss bullets are bright, hard-edged shapes, never the cream ovals of
 import json
 import os
 
-from svg import (CREAM, DEEP_ORANGE, GOLD, GOLD_D, GOLD_L, MAGENTA, ORANGE, OUT, PINK, RED, RES, WHITE, Svg,
-                 star_points)
+from svg import (CREAM, DEEP_ORANGE, GEM, GEM_L, GOLD, GOLD_D, GOLD_L, MAGENTA, MINT, ORANGE, OUT, PINK, PURPLE, RED,
+                 RES, STEEL, TEAL, WHITE, Svg, star_points)
 
 
 class Part:
@@ -28,27 +28,34 @@ def mirrored(draw, w):
     return out
 
 
-# ---- boss 0: the crowned hen of level 4 ---------------------------------------------------------------
+# ---- bosses 0 to 2: the crowned hens of levels 4, 8 and 12 ------------------------------------------------
 
-def hen_body(s):
-    s.circle(75, 78, 66, CREAM, sw=5)
-    s.ellipse(75, 104, 38, 24, WHITE, stroke=None, sw=0, opacity=0.7)
-    s.poly([(61, 88), (89, 88), (75, 110)], ORANGE, sw=4)
-    s.path("M70 110 C67 128 83 128 80 110 Z", RED, sw=4)
+def hen_body(fill, extra=None):
+    def draw(s):
+        if extra == "horns":
+            s.poly([(30, 40), (14, 4), (50, 26)], WHITE, sw=5)
+            s.poly([(120, 40), (136, 4), (100, 26)], WHITE, sw=5)
+        s.circle(75, 78, 66, fill, sw=5)
+        belly = WHITE if fill == CREAM else GOLD_L if fill == GOLD else PINK
+        s.ellipse(75, 106, 36, 22, belly, stroke=None, sw=0, opacity=0.55)
+        s.poly([(61, 88), (89, 88), (75, 110)], ORANGE, sw=4)
+        s.path("M70 110 C67 128 83 128 80 110 Z", RED if fill != RED else GOLD_D, sw=4)
+    return draw
 
 
-def hen_eyes(red):
+def hen_eyes(red, patch=False):
     def draw(s):
         white, pupil = (RED, GOLD_L) if red else (WHITE, OUT)
-        for x in (26, 70):
+        for x in ((26,) if patch else (26, 70)):
             s.circle(x, 26, 12, white, sw=3)
-            s.circle(x + (2 if x < 48 else -2), 28, 5.5, pupil, stroke=None if not red else OUT,
-                     sw=0 if not red else 1.5)
+            s.circle(x + 2, 28, 5.5, pupil, stroke=None if not red else OUT, sw=0 if not red else 1.5)
+            if red:
+                s.circle(x, 26, 16, RED, stroke=None, sw=0, opacity=0.3)
+        if patch:
+            s.line(4, 6, 92, 40, sw=4)
+            s.circle(70, 26, 14, OUT, sw=2)
         s.line(10, 8, 36, 15, sw=5)
         s.line(86, 8, 60, 15, sw=5)
-        if red:
-            for x in (26, 70):
-                s.circle(x, 26, 16, RED, stroke=None, sw=0, opacity=0.3)
     return draw
 
 
@@ -59,26 +66,44 @@ def hen_crown(s):
     s.path("M22 66 C19 44 36 40 40 54 C42 38 60 38 58 56 C68 44 80 54 70 68 Z", RED, sw=5)
 
 
-def hen_wing(s):
-    s.path("M64 10 C40 2 10 14 4 40 C20 34 30 44 44 36 C54 42 62 30 64 10 Z", CREAM, sw=4)
-    s.line(20, 30, 44, 18, sw=3)
-    s.line(34, 34, 56, 20, sw=3)
+def hen_wing(fill, gun=False):
+    def draw(s):
+        s.path("M64 10 C40 2 10 14 4 40 C20 34 30 44 44 36 C54 42 62 30 64 10 Z", fill, sw=4)
+        s.line(20, 30, 44, 18, sw=3)
+        s.line(34, 34, 56, 20, sw=3)
+        if gun:
+            s.rect(16, 34, 12, 14, STEEL, rx=2, sw=3)
+    return draw
 
 
-def boss0():
+def hen(fill, extra=None):
+    wing = hen_wing(fill, gun=extra == "patch")
+    h = 60 if extra == "patch" else 48
     parts = [
-        Part("wing_l", "wing_l", 68, 48, mirrored(hen_wing, 68), x=-0.24, y=0.0),
-        Part("wing_r", "wing_r", 68, 48, hen_wing, x=0.24, y=0.0),
-        Part("body", "body", 150, 150, hen_body),
-        Part("eyes", "body", 96, 44, hen_eyes(False), y=0.3),
-        Part("eyes", "body", 96, 44, hen_eyes(True), y=0.3, name="eyes_red"),
+        Part("wing_l", "wing_l", 68, h, mirrored(wing, 68), x=-0.24, y=-0.06 if h > 48 else 0.0),
+        Part("wing_r", "wing_r", 68, h, wing, x=0.24, y=-0.06 if h > 48 else 0.0),
+        Part("body", "body", 150, 150, hen_body(fill, extra)),
+        Part("eyes", "body", 96, 44, hen_eyes(False, extra == "patch"), y=0.3),
+        Part("eyes", "body", 96, 44, hen_eyes(True, extra == "patch"), y=0.3, name="eyes_red"),
         Part("crown", "crown", 92, 72, hen_crown),
     ]
     bones = [("wing_l", "body", -0.5, 0.05), ("wing_r", "body", 0.5, 0.05), ("crown", "body", 0.0, 0.72)]
     return {"bones": bones, "parts": parts, "muzzle": -0.55}
 
 
-BOSSES = {0: boss0}
+def boss0():
+    return hen(CREAM)
+
+
+def boss1():
+    return hen(RED, "horns")
+
+
+def boss2():
+    return hen(GOLD, "patch")
+
+
+BOSSES = {0: boss0, 1: boss1, 2: boss2}
 
 
 # ---- animations ---------------------------------------------------------------------------------------
@@ -184,10 +209,10 @@ def spiked_orb(fill, core, spikes=8):
     return s
 
 
-def flame():
+def flame_of(fill, core):
     s = Svg(20, 38)
-    s.path("M10 2 C18 14 18 26 15 32 C13 36 7 36 5 32 C2 26 2 14 10 2 Z", RED, sw=2.5)
-    s.path("M10 12 C14 20 14 27 12 30 C11 32 9 32 8 30 C6 27 6 20 10 12 Z", GOLD, stroke=None, sw=0)
+    s.path("M10 2 C18 14 18 26 15 32 C13 36 7 36 5 32 C2 26 2 14 10 2 Z", fill, sw=2.5)
+    s.path("M10 12 C14 20 14 27 12 30 C11 32 9 32 8 30 C6 27 6 20 10 12 Z", core, stroke=None, sw=0)
     return s
 
 
@@ -211,7 +236,13 @@ def build_bullets():
     scaled(ember(), 1.25).save("Sprites/Bullets/Boss/ember")
     scaled(dart(GOLD, WHITE), 1.2).save("Sprites/Bullets/Boss/boss0_fan")
     scaled(spiked_orb(MAGENTA, PINK), 1.15).save("Sprites/Bullets/Boss/boss0_sweep")
-    scaled(flame(), 1.2).save("Sprites/Bullets/Boss/boss0_aim")
+    scaled(flame_of(RED, GOLD), 1.2).save("Sprites/Bullets/Boss/boss0_aim")
+    scaled(dart(RED, GOLD_L), 1.2).save("Sprites/Bullets/Boss/boss1_fan")
+    scaled(spiked_orb(GEM, GEM_L, 6), 1.15).save("Sprites/Bullets/Boss/boss1_burst")
+    scaled(dart(PURPLE, PINK), 1.2).save("Sprites/Bullets/Boss/boss1_aim")
+    scaled(spiked_orb(GOLD, WHITE, 10), 1.1).save("Sprites/Bullets/Boss/boss2_ring")
+    scaled(dart(TEAL, MINT), 1.2).save("Sprites/Bullets/Boss/boss2_stream")
+    scaled(flame_of(DEEP_ORANGE, GOLD_L), 1.2).save("Sprites/Bullets/Boss/boss2_volley")
 
 
 def build():

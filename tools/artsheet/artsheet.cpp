@@ -236,7 +236,8 @@ bool Bullets(const std::string& dir) {
     const auto paths = Join({Numbered(p + "Player/fighter", 1, 7), Numbered(p + "Player/fighter", 1, 7, "_pow"),
                              {p + "Player/rocket", p + "egg", p + "needle", p + "orb", p + "ring", p + "Enemy/egg_broken",
                               p + "Enemy/fireball", p + "Boss/ember", p + "Boss/boss0_fan", p + "Boss/boss0_sweep",
-                              p + "Boss/boss0_aim"}});
+                              p + "Boss/boss0_aim", p + "Boss/boss1_fan", p + "Boss/boss1_burst",
+                              p + "Boss/boss1_aim", p + "Boss/boss2_ring", p + "Boss/boss2_stream", p + "Boss/boss2_volley"}});
     bool ok = Grid(dir, "bullets.png", paths, 7, 0.9f, 0.8f, 2.0f);
     // Beams are tiled along a line, as the line renderers draw them.
     Sheet sheet(900, 520, 100.0f);
@@ -359,6 +360,8 @@ struct BossRow {
 bool Bosses(const std::string& dir) {
     const std::vector<BossRow> rows = {
         {0, {"boss0_fan", "boss0_sweep", "boss0_aim"}},
+        {1, {"boss1_fan", "boss1_burst", "boss1_aim"}},
+        {2, {"boss2_ring", "boss2_stream", "boss2_volley"}},
     };
     constexpr float kCell = 2.8f;
     constexpr int kCols = 6;

@@ -8,7 +8,9 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/bosses/InfoBulletBossRender.h"
+#include "game/bosses/LV12_W10_BOSS.h"
 #include "game/bosses/LV4_W9_BOSSSHOOT.h"
+#include "game/bosses/LV8_W10_BOSS.h"
 #include "game/collection/ObjectPool.h"
 #include "tests/game/bosses/BossSceneFixture.h"
 
@@ -18,6 +20,8 @@ float Heading(const InfoBulletBossRender* bullet) {
     const sky::Vec2 v = bullet->MyRigidbody2D->velocity();
     float deg = std::atan2(v.y, v.x) * 180.0f / 3.1415927f;
     if (deg < 0.0f) deg += 360.0f;
+    // Straight right reads 0, not a hair under 360.
+    if (deg > 359.95f) deg -= 360.0f;
     return deg;
 }
 
@@ -56,18 +60,21 @@ TEST(BossAim, TheAimFollowsTheLineThroughTheTargetOnTheLowerSide) {
 
 class LevelBossTest : public skytest::BossSceneTest {
 protected:
-    // Starts boss 0 with every wait fixed, and steps to the frame its script starts.
-    LV4_W9_BOSSSHOOT* StartHen(float speed = 0.3f) {
-        StartBoss(0);
-        auto* hen = dynamic_cast<LV4_W9_BOSSSHOOT*>(Script());
-        EXPECT_NE(hen, nullptr);
-        if (hen == nullptr) return nullptr;
+    // Starts a boss with every wait fixed (1, 2 and 3 s, 0.2 s between shots) and steps to the
+    // frame its script starts.
+    template <class T>
+    T* StartShooter(int id, float speed) {
+        StartBoss(id);
+        auto* boss = dynamic_cast<T*>(Script());
+        EXPECT_NE(boss, nullptr);
+        if (boss == nullptr) return nullptr;
         // Slow bullets stay on screen, so every one fired can be counted.
         const ThongtinBoss row{speed, 0.2f, 1.0f, 1.0f, speed, 0.2f, 2.0f, 2.0f, speed, 0.2f, 3.0f, 3.0f};
-        hen->thongtin = {row, row, row};
+        boss->thongtin = {row, row, row};
         EXPECT_GE(WaitForScript(), 0);
-        return hen;
+        return boss;
     }
+    LV4_W9_BOSSSHOOT* StartHen(float speed = 0.3f) { return StartShooter<LV4_W9_BOSSSHOOT>(0, speed); }
     // Counts the bullets `seconds` after the script started (`start` frames already passed).
     int CountAt(double seconds) {
         const int target = static_cast<int>(std::lround(seconds * 60.0));
@@ -185,6 +192,49 @@ TEST_F(LevelBossTest, AWaveEndingStopsTheCyclesOnceAndForAll) {
     CountAt(12.0);
     EXPECT_EQ(BulletCount(), left);
     EXPECT_EQ(hen->CyclesStarted(), 1);
+}
+
+TEST_F(LevelBossTest, TheHornedHenFansAimsEachShotAndAlternatesItsGuns) {
+    auto* boss = StartShooter<LV8_W10_BOSS>(1, 0.2f);
+    ASSERT_NE(boss, nullptr);
+    auto before = Bullets();
+    CountAt(1.05);
+    const std::vector<float> fan = NewHeadings(Bullets(), before);
+    ASSERT_EQ(fan.size(), 9u) << "a fan of nine";
+    for (size_t k = 0; k < fan.size(); ++k) EXPECT_NEAR(fan[k], 230.0f + 10.0f * static_cast<float>(k), 0.05f);
+    const std::pair<double, int> counts[] = {{1.45, 27}, {2.95, 27}, {3.05, 28}, {4.45, 35}, {5.95, 35}, {6.05, 36}, {7.0, 40}};
+    for (auto [at, n] : counts) EXPECT_EQ(CountAt(at), n) << "at " << at << " s";
+    CountAt(7.45);
+    EXPECT_EQ(boss->randomIndex, 3) << "eight shots end on the right gun";
+    for (const InfoBulletBossRender* b : Bullets()) {
+        const float sy = b->transform()->localScale().y;
+        EXPECT_TRUE(std::fabs(sy - 1.0f) < 1e-4f || std::fabs(sy - 1.5f) < 1e-4f);
+    }
+    // The next cycle's burst starts again on the left gun.
+    CountAt(12.0);
+    before = Bullets();
+    const sky::Vec3 left = boss->spawnPoints[2]->position();
+    CountAt(12.05);
+    const auto now = Bullets();
+    std::vector<const InfoBulletBossRender*> fresh;
+    for (const InfoBulletBossRender* b : now) {
+        if (std::find(before.begin(), before.end(), b) == before.end()) fresh.push_back(b);
+    }
+    ASSERT_EQ(fresh.size(), 1u);
+    EXPECT_NEAR(fresh[0]->transform()->position().x, left.x, 0.1f);
+}
+
+TEST_F(LevelBossTest, TheOneEyedHenFiresThreeRingsAtOnceFiveStreamsAndTripleVolleys) {
+    auto* boss = StartShooter<LV12_W10_BOSS>(2, 0.15f);
+    ASSERT_NE(boss, nullptr);
+    auto before = Bullets();
+    EXPECT_EQ(CountAt(1.1), 0) << "the attack animation leads by 0.1 s";
+    CountAt(1.15);
+    const std::vector<float> rings = NewHeadings(Bullets(), before);
+    ASSERT_EQ(rings.size(), 24u) << "three rings of eight in one frame";
+    for (size_t k = 0; k < rings.size(); ++k) EXPECT_NEAR(rings[k], 45.0f * static_cast<float>(k / 3), 0.05f);
+    const std::pair<double, int> counts[] = {{3.2, 24}, {3.25, 29}, {5.05, 74}, {6.3, 74}, {6.35, 77}, {7.4, 92}};
+    for (auto [at, n] : counts) EXPECT_EQ(CountAt(at), n) << "at " << at << " s";
 }
 
 }  // namespace
