@@ -48,6 +48,7 @@ void BaseBoss::ApplyRecord(int bossId) {
     raidHP[9] = record.raidLast;
     thongtin = record.thongtin;
     templateBossDailyChallenger = record.daily;
+    OnRecord(record);
 }
 
 Done_DestroyByContact* BaseBoss::Body() const {

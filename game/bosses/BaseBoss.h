@@ -10,6 +10,9 @@
 #include "game/core/IMethorInGame.h"
 
 class Done_DestroyByContact;
+namespace Bosses {
+struct BossRecord;
+}
 
 // The one operation every boss offers to pause its fire for a while.
 class BossInterface {
@@ -62,6 +65,8 @@ public:
     Done_DestroyByContact* Body() const;
 
 protected:
+    // Lets a boss with tables of its own take them from its record.
+    virtual void OnRecord(const Bosses::BossRecord&) {}
     // The fire-pause clock; scripts with a per-frame step of their own call it first.
     void BaseUpdate();
     void DisableBoss();

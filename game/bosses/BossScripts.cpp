@@ -5,6 +5,8 @@
 #include "game/bosses/BossKit.h"
 #include "game/bosses/BossTables.h"
 #include "game/bosses/LV12_W10_BOSS.h"
+#include "game/bosses/LV16_W10_BOSS.h"
+#include "game/bosses/LV20_W10.h"
 #include "game/bosses/LV4_W9_BOSSSHOOT.h"
 #include "game/bosses/LV8_W10_BOSS.h"
 #include "game/bosses/UnbuiltBoss.h"
@@ -59,9 +61,37 @@ BaseBoss* BuildLV12(sky::GameObject& root, Done_DestroyByContact& body) {
     return boss;
 }
 
+template <class T>
+void ThreeGuns(T& boss, sky::GameObject& root) {
+    boss.spawnPointMouth = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
+    boss.spawnPointL = Point(root, "GunL", {-0.85f, -0.25f, 0.0f});
+    boss.spawnPointR = Point(root, "GunR", {0.85f, -0.25f, 0.0f});
+}
+
+BaseBoss* BuildLV16(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV16_W10_BOSS>();
+    ThreeGuns(*boss, root);
+    boss->imagebuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss3_ring", "Sprites/Bullets/Boss/boss3_burst",
+                                        "Sprites/Bullets/Boss/boss3_fan", "Sprites/Bullets/Boss/boss3_volley",
+                                        "Sprites/Bullets/Boss/boss3_spread"});
+    Dress(*boss, body);
+    return boss;
+}
+
+BaseBoss* BuildLV20(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV20_W10>();
+    ThreeGuns(*boss, root);
+    // Entry 3 is not fired; the sweep has its own picture.
+    boss->imageBuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss4_ring", "Sprites/Bullets/Boss/boss4_aim",
+                                        "Sprites/Bullets/Boss/boss4_fan", "Sprites/Bullets/Boss/boss4_aim",
+                                        "Sprites/Bullets/Boss/boss4_sweep"});
+    Dress(*boss, body);
+    return boss;
+}
+
 }  // namespace
 
-bool IsBuilt(int bossId) { return bossId >= 0 && bossId <= 2; }
+bool IsBuilt(int bossId) { return bossId >= 0 && bossId <= 4; }
 
 BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int bossId) {
     BaseBoss* boss = nullptr;
@@ -69,6 +99,8 @@ BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int b
         case 0: boss = BuildLV4(root, body); break;
         case 1: boss = BuildLV8(root, body); break;
         case 2: boss = BuildLV12(root, body); break;
+        case 3: boss = BuildLV16(root, body); break;
+        case 4: boss = BuildLV20(root, body); break;
         default: {
             auto* unbuilt = root.AddComponent<UnbuiltBoss>();
             unbuilt->bossId = bossId;

@@ -76,10 +76,39 @@ BossRecord Author(int id) {
     return r;
 }
 
+// The five attacks of the level-16 and level-20 bosses at Normal: bullet speed, seconds between
+// shots, and the rest before (or after) the attack.
+std::vector<Cum> NormalAttacks(int id) {
+    if (id == 3) return {{2.4f, 0.0f, 1.2f, 1.6f}, {4.0f, 0.18f, 1.4f, 1.8f}, {3.0f, 0.3f, 1.6f, 2.0f},
+                         {4.2f, 0.25f, 2.0f, 2.4f}, {3.6f, 0.3f, 2.4f, 2.8f}};
+    // Level 20: the slowest ring stream still flies forward (2.6 less 0.7).
+    return {{2.6f, 0.35f, 1.0f, 1.4f}, {4.0f, 0.16f, 1.0f, 1.4f}, {2.4f, 0.35f, 1.0f, 1.4f},
+            {2.8f, 0.1f, 1.0f, 1.4f}, {3.8f, 0.3f, 1.0f, 1.4f}};
+}
+
+ThongtinBossNhieudan ScaledAttacks(const std::vector<Cum>& normal, float speed, float rate, float rest) {
+    ThongtinBossNhieudan row;
+    for (const Cum& c : normal) row.cum.push_back(Cum{c.speed * speed, c.FireRate * rate, c.delaymin * rest, c.delaymax * rest});
+    return row;
+}
+
+void AuthorAttacks(int id, BossRecord& r) {
+    const std::vector<Cum> normal = NormalAttacks(id);
+    for (int d = 0; d < 3; ++d) {
+        r.many.push_back(ScaledAttacks(normal, kSpeedByDifficulty[static_cast<size_t>(d)],
+                                       kRateByDifficulty[static_cast<size_t>(d)], kRestByDifficulty[static_cast<size_t>(d)]));
+    }
+    for (int row = 0; row < 10; ++row) {
+        const float t = static_cast<float>(row) / 9.0f;
+        r.manyDaily.push_back(ScaledAttacks(normal, 0.95f + 0.45f * t, 1.05f - 0.35f * t, 1.0f - 0.35f * t));
+    }
+}
+
 const std::array<BossRecord, kBossCount>& Records() {
     static const std::array<BossRecord, kBossCount> records = [] {
         std::array<BossRecord, kBossCount> all;
         for (int id = 0; id < kBossCount; ++id) all[static_cast<size_t>(id)] = Author(id);
+        for (int id : {3, 4}) AuthorAttacks(id, all[static_cast<size_t>(id)]);
         return all;
     }();
     return records;

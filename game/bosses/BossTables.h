@@ -18,6 +18,9 @@ struct BossRecord {
     int raidLast = 0;
     std::vector<ThongtinBoss> thongtin;
     std::vector<ThongtinBoss> daily;
+    // Bosses with five attacks: one row of five by difficulty, and ten daily rows.
+    std::vector<ThongtinBossNhieudan> many;
+    std::vector<ThongtinBossNhieudan> manyDaily;
 };
 
 // By boss id; an id outside 0..29 is logged and answered with the nearest boss.

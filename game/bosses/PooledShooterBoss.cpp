@@ -29,7 +29,8 @@ void PooledShooterBoss::Update() {
 }
 
 void PooledShooterBoss::Fire(sky::Vec3 origin, float direction, float speed, int sprite, sky::Vec3 scale) {
-    Bosses::FireBullet(*transform(), bulletSprites, Bosses::BossShot{origin, direction, speed, sprite, scale});
+    if (Bosses::FireBullet(*transform(), bulletSprites, Bosses::BossShot{origin, direction, speed, sprite, scale}) != nullptr)
+        ++m_fired;
 }
 
 float PooledShooterBoss::AimFrom(sky::Vec3 from) const {

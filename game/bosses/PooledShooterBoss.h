@@ -33,6 +33,8 @@ public:
 
     // Cycles begun since the start.
     int CyclesStarted() const { return m_cycles; }
+    // Bullets fired since the start.
+    int BulletsFired() const { return m_fired; }
 
 protected:
     virtual sky::Routine Cycle() = 0;
@@ -48,4 +50,5 @@ protected:
     }
 
     int m_cycles = 0;
+    int m_fired = 0;
 };

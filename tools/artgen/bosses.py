@@ -9,8 +9,8 @@ and "dies". Boss bullets are bright, hard-edged shapes, never the cream ovals of
 import json
 import os
 
-from svg import (CREAM, DEEP_ORANGE, GEM, GEM_L, GOLD, GOLD_D, GOLD_L, MAGENTA, MINT, ORANGE, OUT, PINK, PURPLE, RED,
-                 RES, STEEL, TEAL, WHITE, Svg, star_points)
+from svg import (CREAM, DEEP_ORANGE, GEM, GEM_D, GEM_L, GOLD, GOLD_D, GOLD_L, GREEN, GREY, INDIGO, MAGENTA, MINT, ORANGE,
+                 OUT, PINK, PURPLE, RED, RES, STEEL, TEAL, WHITE, Svg, star_points)
 
 
 class Part:
@@ -36,10 +36,22 @@ def hen_body(fill, extra=None):
             s.poly([(30, 40), (14, 4), (50, 26)], WHITE, sw=5)
             s.poly([(120, 40), (136, 4), (100, 26)], WHITE, sw=5)
         s.circle(75, 78, 66, fill, sw=5)
-        belly = WHITE if fill == CREAM else GOLD_L if fill == GOLD else PINK
+        belly = {CREAM: WHITE, GOLD: GOLD_L, GREEN: MINT, PURPLE: PINK}.get(fill, PINK)
         s.ellipse(75, 106, 36, 22, belly, stroke=None, sw=0, opacity=0.55)
         s.poly([(61, 88), (89, 88), (75, 110)], ORANGE, sw=4)
         s.path("M70 110 C67 128 83 128 80 110 Z", RED if fill != RED else GOLD_D, sw=4)
+    return draw
+
+
+def goggles(red):
+    def draw(s):
+        s.rect(4, 12, 88, 28, None, rx=14, sw=5)
+        lens = RED if red else GEM
+        for x in (26, 70):
+            s.circle(x, 26, 12, lens, sw=3)
+            s.circle(x - 4, 22, 3.5, WHITE, stroke=None, sw=0, opacity=0.8)
+            if red:
+                s.circle(x, 26, 17, RED, stroke=None, sw=0, opacity=0.3)
     return draw
 
 
@@ -76,15 +88,25 @@ def hen_wing(fill, gun=False):
     return draw
 
 
+def cannon_wing(fill):
+    def draw(s):
+        s.path("M64 10 C40 2 10 14 4 40 C20 34 30 44 44 36 C54 42 62 30 64 10 Z", fill, sw=4)
+        s.line(20, 30, 44, 18, sw=3)
+        s.rect(10, 36, 18, 22, STEEL, rx=3, sw=3)
+        s.rect(13, 54, 12, 6, GREY, sw=2.5)
+    return draw
+
+
 def hen(fill, extra=None):
-    wing = hen_wing(fill, gun=extra == "patch")
-    h = 60 if extra == "patch" else 48
+    wing = cannon_wing(fill) if extra == "cannons" else hen_wing(fill, gun=extra in ("patch", "goggles"))
+    h = 60 if extra in ("patch", "goggles", "cannons") else 48
     parts = [
         Part("wing_l", "wing_l", 68, h, mirrored(wing, 68), x=-0.24, y=-0.06 if h > 48 else 0.0),
         Part("wing_r", "wing_r", 68, h, wing, x=0.24, y=-0.06 if h > 48 else 0.0),
         Part("body", "body", 150, 150, hen_body(fill, extra)),
-        Part("eyes", "body", 96, 44, hen_eyes(False, extra == "patch"), y=0.3),
-        Part("eyes", "body", 96, 44, hen_eyes(True, extra == "patch"), y=0.3, name="eyes_red"),
+        Part("eyes", "body", 96, 44, goggles(False) if extra == "goggles" else hen_eyes(False, extra == "patch"), y=0.3),
+        Part("eyes", "body", 96, 44, goggles(True) if extra == "goggles" else hen_eyes(True, extra == "patch"), y=0.3,
+             name="eyes_red"),
         Part("crown", "crown", 92, 72, hen_crown),
     ]
     bones = [("wing_l", "body", -0.5, 0.05), ("wing_r", "body", 0.5, 0.05), ("crown", "body", 0.0, 0.72)]
@@ -103,7 +125,17 @@ def boss2():
     return hen(GOLD, "patch")
 
 
-BOSSES = {0: boss0, 1: boss1, 2: boss2}
+def boss3():
+    return hen(GREEN, "goggles")
+
+
+def boss4():
+    spec = hen(PURPLE, "cannons")
+    spec["side_attacks"] = True
+    return spec
+
+
+BOSSES = {0: boss0, 1: boss1, 2: boss2, 3: boss3, 4: boss4}
 
 
 # ---- animations ---------------------------------------------------------------------------------------
@@ -132,6 +164,17 @@ def attack():
         "wing_r": {"rotate": rot([(0, 0), (0.2, -35), (0.6, 0)])}},
         "slots": {"eyes": {"attachment": [{"time": 0, "name": "eyes_red"}, {"time": 0.55, "name": "eyes"}]}},
         "events": [{"time": 0.3, "name": "shoot"}]}
+
+
+def side_attack(side):
+    """A cannon wing swings forward and fires: the event names the side."""
+    bone, sign = ("wing_l", 1) if side == "l" else ("wing_r", -1)
+    return {"duration": 0.7, "bones": {
+        bone: {"rotate": rot([(0, 0), (0.25, 40 * sign), (0.35, 30 * sign), (0.7, 0)]),
+               "translate": xy([(0, (0, 0)), (0.25, (0, -0.12)), (0.7, (0, 0))])},
+        "body": {"rotate": rot([(0, 0), (0.25, -6 * sign), (0.7, 0)])}},
+        "slots": {"eyes": {"attachment": [{"time": 0, "name": "eyes_red"}, {"time": 0.6, "name": "eyes"}]}},
+        "events": [{"time": 0.3, "name": "attack_" + side}]}
 
 
 def hit(slots):
@@ -181,10 +224,15 @@ def build_boss(boss_id, make):
         a["width"], a["height"] = p.w / 100.0, p.h / 100.0
         skin.setdefault(p.slot, {})[p.name] = a
     slot_names = [s["name"] for s in slots]
+    animations = {"idle": idle(), "attack": attack(), "hit": hit(slot_names), "idle2": hit(slot_names),
+                  "dies": dies(slot_names)}
+    events = {"shoot": {"int": 1}}
+    if spec.get("side_attacks"):
+        for side in ("l", "r"):
+            animations["attack_" + side] = side_attack(side)
+            events["attack_" + side] = {}
     data = {"skeleton": {"name": name}, "bones": bones, "slots": slots, "skins": {"default": skin},
-            "events": {"shoot": {"int": 1}},
-            "animations": {"idle": idle(), "attack": attack(), "hit": hit(slot_names), "idle2": hit(slot_names),
-                           "dies": dies(slot_names)}}
+            "events": events, "animations": animations}
     path = os.path.join(RES, "Anim", "Boss", name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:
@@ -243,6 +291,15 @@ def build_bullets():
     scaled(spiked_orb(GOLD, WHITE, 10), 1.1).save("Sprites/Bullets/Boss/boss2_ring")
     scaled(dart(TEAL, MINT), 1.2).save("Sprites/Bullets/Boss/boss2_stream")
     scaled(flame_of(DEEP_ORANGE, GOLD_L), 1.2).save("Sprites/Bullets/Boss/boss2_volley")
+    scaled(spiked_orb(GREEN, MINT, 8), 1.1).save("Sprites/Bullets/Boss/boss3_ring")
+    scaled(dart(GEM_D, GEM_L), 1.2).save("Sprites/Bullets/Boss/boss3_burst")
+    scaled(dart(ORANGE, GOLD_L), 1.2).save("Sprites/Bullets/Boss/boss3_fan")
+    scaled(flame_of(MAGENTA, PINK), 1.2).save("Sprites/Bullets/Boss/boss3_volley")
+    scaled(spiked_orb(RED, GOLD_L, 5), 1.15).save("Sprites/Bullets/Boss/boss3_spread")
+    scaled(spiked_orb(PURPLE, PINK, 8), 1.1).save("Sprites/Bullets/Boss/boss4_ring")
+    scaled(flame_of(INDIGO, GEM_L), 1.2).save("Sprites/Bullets/Boss/boss4_aim")
+    scaled(dart(MAGENTA, PINK), 1.2).save("Sprites/Bullets/Boss/boss4_fan")
+    scaled(spiked_orb(GOLD, ORANGE, 12), 1.1).save("Sprites/Bullets/Boss/boss4_sweep")
 
 
 def build():

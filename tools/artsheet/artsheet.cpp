@@ -238,6 +238,7 @@ bool Bullets(const std::string& dir) {
                               p + "Enemy/fireball", p + "Boss/ember", p + "Boss/boss0_fan", p + "Boss/boss0_sweep",
                               p + "Boss/boss0_aim", p + "Boss/boss1_fan", p + "Boss/boss1_burst",
                               p + "Boss/boss1_aim", p + "Boss/boss2_ring", p + "Boss/boss2_stream", p + "Boss/boss2_volley"}});
+    // (the later bosses' bullets are on the boss sheet beside their bosses)
     bool ok = Grid(dir, "bullets.png", paths, 7, 0.9f, 0.8f, 2.0f);
     // Beams are tiled along a line, as the line renderers draw them.
     Sheet sheet(900, 520, 100.0f);
@@ -362,6 +363,8 @@ bool Bosses(const std::string& dir) {
         {0, {"boss0_fan", "boss0_sweep", "boss0_aim"}},
         {1, {"boss1_fan", "boss1_burst", "boss1_aim"}},
         {2, {"boss2_ring", "boss2_stream", "boss2_volley"}},
+        {3, {"boss3_ring", "boss3_burst", "boss3_fan", "boss3_volley", "boss3_spread"}},
+        {4, {"boss4_ring", "boss4_aim", "boss4_fan", "boss4_sweep"}},
     };
     constexpr float kCell = 2.8f;
     constexpr int kCols = 6;
@@ -381,7 +384,7 @@ bool Bosses(const std::string& dir) {
         sheet.Rig(rig, "default", "hit", 0.06f, {x(3), y, 0});
         sheet.Rig(rig, "default", "dies", 0.3f, {x(4), y, 0});
         for (size_t b = 0; b < row.bullets.size(); ++b) {
-            const float by = y + 0.8f - static_cast<float>(b) * 0.8f;
+            const float by = y + 1.1f - static_cast<float>(b) * 0.55f;
             sheet.Sprite("Sprites/Bullets/Boss/" + row.bullets[b], {x(5) - 0.6f, by, 0}, 0.0f, 0);
             sheet.Label(row.bullets[b], {x(5) + 0.5f, by, 0}, 0.13f);
         }
