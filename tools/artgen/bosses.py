@@ -92,8 +92,8 @@ def cannon_wing(fill):
     def draw(s):
         s.path("M64 10 C40 2 10 14 4 40 C20 34 30 44 44 36 C54 42 62 30 64 10 Z", fill, sw=4)
         s.line(20, 30, 44, 18, sw=3)
-        s.rect(10, 36, 18, 22, STEEL, rx=3, sw=3)
-        s.rect(13, 54, 12, 6, GREY, sw=2.5)
+        s.rect(42, 30, 18, 22, STEEL, rx=3, sw=3)
+        s.rect(45, 50, 12, 8, GREY, sw=2.5)
     return draw
 
 

@@ -10,6 +10,7 @@
 #include "game/bosses/BaseBoss.h"
 #include "game/bosses/BossTables.h"
 #include "game/bosses/MoveRandomBoss.h"
+#include "game/bosses/LV20_W10.h"
 #include "game/bosses/UnbuiltBoss.h"
 #include "game/collection/SupportFunction.h"
 #include "game/data/EndlessHP.h"
@@ -296,6 +297,46 @@ TEST_F(BossEntryTest, AMiniBossWithoutItsAttacksStillFliesInTakesHitsAndCanBeSho
     EXPECT_EQ(BulletCount(), 0) << "it never fires";
     KillWave();
     EXPECT_TRUE(Alive().empty());
+}
+
+}  // namespace
+
+namespace {
+
+class BareFiveAttackBossTest : public skytest::GameplaySceneTest {};
+
+TEST_F(BareFiveAttackBossTest, TheDailyRowsStandInOnlyWhenThereAreAnyAndAnyTierPastThemTakesTheLast) {
+    sky::GameObject* object = sky::GameObject::Create("Boss");
+    auto* body = object->AddComponent<Done_DestroyByContact>();
+    auto* boss = object->AddComponent<LV20_W10>();
+    boss->done = body;
+    boss->ApplyRecord(4);
+    ASSERT_EQ(boss->thongtinBossNhieudans.size(), 3u);
+    ASSERT_EQ(boss->templateBossDailyChallenger2.size(), 10u);
+    const float authored = boss->thongtinBossNhieudans[0].cum[0].speed;
+    manager->SetMode(GameMode::DailyChallenger);
+
+    // An empty daily table keeps the authored rows, and an index past them takes the last.
+    boss->templateBossDailyChallenger2.clear();
+    body->doKhoBoss = 9;
+    boss->RunIMethorInGame();
+    EXPECT_EQ(boss->thongtinBossNhieudans.size(), 3u);
+    EXPECT_FLOAT_EQ(boss->Attack(0).speed, boss->thongtinBossNhieudans[2].cum[0].speed);
+    EXPECT_FLOAT_EQ(boss->Attack(7).speed, boss->thongtinBossNhieudans[2].cum[4].speed) << "attack 7 is the last";
+    boss->Stop();
+
+    // Ten daily rows stand in until the stop, rows 1 to 8 rebuilt from the two ends.
+    boss->ApplyRecord(4);
+    boss->templateBossDailyChallenger2[4].cum[1].delaymin = 99.0f;
+    body->doKhoBoss = 4;
+    boss->RunIMethorInGame();
+    ASSERT_EQ(boss->thongtinBossNhieudans.size(), 10u);
+    const auto& daily = boss->templateBossDailyChallenger2;
+    const float expected = daily[0].cum[1].delaymin + (daily[9].cum[1].delaymin - daily[0].cum[1].delaymin) / 9.0f * 4.0f;
+    EXPECT_FLOAT_EQ(boss->Attack(1).delaymin, expected) << "this boss rebuilds its rests too";
+    boss->Stop();
+    EXPECT_EQ(boss->thongtinBossNhieudans.size(), 3u);
+    EXPECT_FLOAT_EQ(boss->thongtinBossNhieudans[0].cum[0].speed, authored);
 }
 
 }  // namespace

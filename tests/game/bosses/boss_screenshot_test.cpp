@@ -36,17 +36,19 @@ TEST_P(BossScreenshotTest, ABossMidAttackFillsTheScreenWithItsOwnBullets) {
     const int id = GetParam();
     StartBoss(id);
     ASSERT_GE(WaitForScript(), 0);
-    const ThongtinBoss row = Script()->Row();
-    const std::pair<double, const char*> shots[] = {{row.delaymax1 + 0.45, "first"}, {row.delaymax2 + 0.8, "second"}};
+    // The first shot once a volley is well in the air, the second a little later as the next
+    // attack leaves.
+    for (int i = 0; i < 100 && BulletCount() < 14; ++i) StepSeconds(0.1);
+    const std::pair<double, const char*> shots[] = {{0.3, "first"}, {2.6, "second"}};
     for (auto [wait, name] : shots) {
         StepSeconds(wait);
-        EXPECT_GE(BulletCount(), 6) << "boss " << id << " is firing its " << name << " attack";
+        EXPECT_GE(BulletCount(), 6) << "boss " << id << " is firing (" << name << " shot)";
         const std::string path = (m_dir / ("boss" + std::to_string(id) + "_" + name + "_attack.png")).string();
         EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
         EXPECT_TRUE(std::filesystem::exists(path));
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(LevelBosses, BossScreenshotTest, testing::Values(0, 1, 2));
+INSTANTIATE_TEST_SUITE_P(LevelBosses, BossScreenshotTest, testing::Values(0, 1, 2, 3, 4));
 
 }  // namespace

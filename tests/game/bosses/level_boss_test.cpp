@@ -9,6 +9,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "game/bosses/InfoBulletBossRender.h"
 #include "game/bosses/LV12_W10_BOSS.h"
+#include "game/bosses/LV16_W10_BOSS.h"
+#include "game/bosses/LV20_W10.h"
 #include "game/bosses/LV4_W9_BOSSSHOOT.h"
 #include "game/bosses/LV8_W10_BOSS.h"
 #include "game/collection/ObjectPool.h"
@@ -75,6 +77,25 @@ protected:
         return boss;
     }
     LV4_W9_BOSSSHOOT* StartHen(float speed = 0.3f) { return StartShooter<LV4_W9_BOSSSHOOT>(0, speed); }
+    // A five-attack boss with every pause 1 s and 0.2 s between shots.
+    template <class T>
+    T* StartFiveAttacks(int id, float speed) {
+        StartBoss(id);
+        auto* boss = dynamic_cast<T*>(Script());
+        EXPECT_NE(boss, nullptr);
+        if (boss == nullptr) return nullptr;
+        ThongtinBossNhieudan row;
+        row.cum = std::vector<Cum>(5, Cum{speed, 0.2f, 1.0f, 1.0f});
+        boss->thongtinBossNhieudans = {row, row, row};
+        EXPECT_GE(WaitForScript(), 0);
+        return boss;
+    }
+    // Bullets fired `seconds` after the script started.
+    template <class T>
+    int FiredAt(T* boss, double seconds) {
+        CountAt(seconds);
+        return boss->BulletsFired();
+    }
     // Counts the bullets `seconds` after the script started (`start` frames already passed).
     int CountAt(double seconds) {
         const int target = static_cast<int>(std::lround(seconds * 60.0));
@@ -235,6 +256,77 @@ TEST_F(LevelBossTest, TheOneEyedHenFiresThreeRingsAtOnceFiveStreamsAndTripleVoll
     for (size_t k = 0; k < rings.size(); ++k) EXPECT_NEAR(rings[k], 45.0f * static_cast<float>(k / 3), 0.05f);
     const std::pair<double, int> counts[] = {{3.2, 24}, {3.25, 29}, {5.05, 74}, {6.3, 74}, {6.35, 77}, {7.4, 92}};
     for (auto [at, n] : counts) EXPECT_EQ(CountAt(at), n) << "at " << at << " s";
+}
+
+TEST_F(LevelBossTest, TheGoggledHenRunsItsFiveAttacksOnTime) {
+    auto* boss = StartFiveAttacks<LV16_W10_BOSS>(3, 0.15f);
+    ASSERT_NE(boss, nullptr);
+    auto before = Bullets();
+    EXPECT_EQ(FiredAt(boss, 1.0), 0);
+    CountAt(1.05);
+    std::vector<float> rings = NewHeadings(Bullets(), before);
+    ASSERT_EQ(rings.size(), 72u) << "three rings of 24 at once";
+    std::vector<float> headings;
+    for (float h : rings) {
+        if (headings.empty() || std::fabs(h - headings.back()) > 0.1f) headings.push_back(h);
+    }
+    EXPECT_EQ(headings.size(), 15u) << "24 degrees apart, a ring shows 15 headings";
+    const std::pair<double, int> fired[] = {
+        {2.05, 73},                   // the first aimed burst
+        {3.05, 72 + 8 + 7},           // both bursts under way, the first fan
+        {4.0, 72 + 10 + 28},          // two fan pairs, half a second apart
+        {4.05, 72 + 10 + 28 + 3},     // the first triple volley
+        {5.05, 72 + 10 + 28 + 18 + 9},  // six volleys, and the first spread of each gun
+        {6.0, 72 + 10 + 28 + 24 + 45},  // every volley and spread fired
+        {6.05, 72 + 10 + 28 + 24 + 45 + 72},  // the next cycle's rings
+    };
+    for (auto [at, n] : fired) EXPECT_EQ(FiredAt(boss, at), n) << "at " << at << " s";
+    EXPECT_EQ(boss->CyclesStarted(), 2);
+}
+
+TEST_F(LevelBossTest, TheCannonHenGivesEachPhaseFiveSecondsAndFiresItsCannonsOnTheirEvents) {
+    auto* boss = StartFiveAttacks<LV20_W10>(4, 2.0f);
+    ASSERT_NE(boss, nullptr);
+    auto before = Bullets();
+    EXPECT_EQ(FiredAt(boss, 1.0), 0);
+    CountAt(1.05);
+    // The first ring: eight streams 45 degrees apart, each 0.1 slower than the one before.
+    std::vector<float> speeds;
+    for (const InfoBulletBossRender* b : Bullets()) {
+        if (std::find(before.begin(), before.end(), b) == before.end()) speeds.push_back(Speed(b));
+    }
+    std::sort(speeds.begin(), speeds.end());
+    ASSERT_EQ(speeds.size(), 8u);
+    for (size_t j = 0; j < speeds.size(); ++j) EXPECT_NEAR(speeds[j], 1.3f + 0.1f * static_cast<float>(j), 1e-3f);
+    const std::pair<double, int> fired[] = {
+        {2.85, 80},        // ten rings
+        {7.2, 80},         // the left cannon swings
+        {7.4, 81},         // and fires on its event
+        {9.2, 95},         // three bursts of five
+        {13.05, 103},      // the first quickening fan
+        {14.45, 159},      // eight fans
+        {19.05, 160},      // the sweep
+        {23.85, 184},      // 25 in all
+        {25.4, 190},       // the right cannon's first volley: three pairs
+        {26.25, 202},      // then 2, 2, 1 and 1 pairs
+        {30.0, 202},
+    };
+    for (auto [at, n] : fired) EXPECT_EQ(FiredAt(boss, at), n) << "at " << at << " s";
+    EXPECT_EQ(boss->CyclesStarted(), 1) << "a cycle is its five pauses plus 25 s";
+    CountAt(30.1);
+    EXPECT_EQ(boss->CyclesStarted(), 2);
+}
+
+TEST_F(LevelBossTest, AStoppedCannonHenIgnoresItsCannonEvents) {
+    auto* boss = StartFiveAttacks<LV20_W10>(4, 2.0f);
+    ASSERT_NE(boss, nullptr);
+    boss->Stop();
+    const int fired = boss->BulletsFired();
+    boss->EventAttack(boss->eAttackL);
+    boss->EventAttack(boss->eAttackR);
+    CountAt(3.0);
+    EXPECT_EQ(boss->BulletsFired(), fired);
+    EXPECT_EQ(boss->RunningRoutineCount(), 0);
 }
 
 }  // namespace
