@@ -56,6 +56,16 @@ Done_DestroyByContact* BaseBoss::Body() const {
     return GetComponent<Done_DestroyByContact>();
 }
 
+bool BaseBoss::EndFromPart(sky::Transform* lastPart) {
+    Done_DestroyByContact* body = Body();
+    if (m_endedFromParts || body == nullptr || body->HasDied()) return false;
+    m_endedFromParts = true;
+    body->SetCurrentHealth(-1.0f);
+    body->positionOfEffect_if_miniBosss = lastPart;
+    body->BreakObject();
+    return true;
+}
+
 void BaseBoss::BeGinSetUpBoss() {
     Settemplate();
     setfireRate();

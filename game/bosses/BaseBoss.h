@@ -63,6 +63,10 @@ public:
     void PauseMoves() const;
     void PlayMoves() const;
     Done_DestroyByContact* Body() const;
+    // A boss made of several bodies ends here when one of its parts dies: the main body breaks,
+    // its explosion at the part that fell last. Only the first report ends the boss; answers
+    // whether this one did.
+    bool EndFromPart(sky::Transform* lastPart);
 
 protected:
     // Lets a boss with tables of its own take them from its record.
@@ -76,6 +80,7 @@ private:
     void setfireRate();
 
     bool m_hasCache = false;
+    bool m_endedFromParts = false;
     mutable bool m_loggedRow = false;
     bool m_loggedHP = false;
 };

@@ -286,6 +286,22 @@ TEST_F(BossEntryTest, AWaveThatEndsDuringTheEntryStartsNoScriptAndAStopTwiceIsHa
     EXPECT_EQ(BulletCount(), 0);
 }
 
+TEST_F(BossEntryTest, ABossOfSeveralPartsEndsOnceWhicheverPartReportsLast) {
+    StartBoss(28);
+    ASSERT_GE(WaitForScript(), 0);
+    BaseBoss* boss = Script();
+    Done_DestroyByContact* body = Body();
+    sky::GameObject* part = sky::GameObject::Create("Part");
+    part->transform()->SetPosition({1.0f, 2.0f, 0.0f});
+    const sky::Ref<BaseBoss> script = boss;
+    EXPECT_TRUE(boss->EndFromPart(part->transform()));
+    EXPECT_TRUE(body->HasDied());
+    EXPECT_FALSE(boss->EndFromPart(part->transform())) << "a second part's report changes nothing";
+    Step();
+    EXPECT_EQ(script.get(), nullptr) << "the boss went with its body";
+    EXPECT_TRUE(Alive().empty());
+}
+
 TEST_F(BossEntryTest, AMiniBossWithoutItsAttacksStillFliesInTakesHitsAndCanBeShotDown) {
     StartBoss(20);
     ASSERT_GE(WaitForScript(), 0);
