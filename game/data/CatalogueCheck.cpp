@@ -73,8 +73,7 @@ const std::vector<std::string> kFighterAnimations = {
 // The plain look and the outfit.
 const std::vector<std::string> kFighterSkins = {"default", "Skin1"};
 const std::vector<std::string> kEnemyAnimations = {"idle", "attack", "dies"};
-// The body plays "idle2" as its hit flinch.
-const std::vector<std::string> kBossAnimations = {"idle", "attack", "hit", "idle2", "dies"};
+const std::vector<std::string> kBossAnimations = {"idle", "attack", "hit", "dies"};
 const std::vector<std::string> kEnemySkins = {"default", "blue", "yellow", "green", "purple", "red"};
 constexpr const char* kArtExtensions[] = {".svg", ".png"};
 // The one palette every icon is drawn from (upper-case hex): outline and white; gold, gem blue and

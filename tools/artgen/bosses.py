@@ -3,8 +3,9 @@ under Sprites/Bullets/Boss/.
 
 Each boss looks like its icon (Sprites/Icons/boss_<id>) and flies four animations: "idle" (a loop),
 "attack" (the warning before a volley: the eyes glow red, the body rears; it sends "shoot" in its
-middle), "hit" (a flinch and a red flush when shot; the enemy body plays it under the name "idle2")
-and "dies". Boss bullets are bright, hard-edged shapes, never the cream ovals of the eggs.
+middle), "hit" (a flinch and a red flush) and "dies". There is no "idle2": the enemy body would play
+it on the idle track at every hit and cut short the cannon swings of Boss4, so a boss that is shot
+blushes instead. Boss bullets are bright, hard-edged shapes, never the cream ovals of the eggs.
 """
 import json
 import os
@@ -224,8 +225,7 @@ def build_boss(boss_id, make):
         a["width"], a["height"] = p.w / 100.0, p.h / 100.0
         skin.setdefault(p.slot, {})[p.name] = a
     slot_names = [s["name"] for s in slots]
-    animations = {"idle": idle(), "attack": attack(), "hit": hit(slot_names), "idle2": hit(slot_names),
-                  "dies": dies(slot_names)}
+    animations = {"idle": idle(), "attack": attack(), "hit": hit(slot_names), "dies": dies(slot_names)}
     events = {"shoot": {"int": 1}}
     if spec.get("side_attacks"):
         for side in ("l", "r"):

@@ -317,6 +317,19 @@ TEST_F(LevelBossTest, TheCannonHenGivesEachPhaseFiveSecondsAndFiresItsCannonsOnT
     EXPECT_EQ(boss->CyclesStarted(), 2);
 }
 
+TEST_F(LevelBossTest, TheCannonHenUnderFireStillSwingsAndFiresItsCannon) {
+    auto* boss = StartFiveAttacks<LV20_W10>(4, 2.0f);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(FiredAt(boss, 6.9), 80);
+    // Hit every few frames through the swing, as a fighter's stream of bullets does.
+    for (int i = 0; i < 50; ++i) {
+        Body()->TakeDamage(1.0f);
+        Body()->SetTakeDamageAnimation();
+        CountAt(6.9 + (i + 1) / 60.0 * 3.0);
+    }
+    EXPECT_GT(boss->BulletsFired(), 80) << "the left cannon fired";
+}
+
 TEST_F(LevelBossTest, AStoppedCannonHenIgnoresItsCannonEvents) {
     auto* boss = StartFiveAttacks<LV20_W10>(4, 2.0f);
     ASSERT_NE(boss, nullptr);
