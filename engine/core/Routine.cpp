@@ -12,6 +12,14 @@ namespace sky {
 namespace {
 constexpr double kTimeEpsilon = 1e-9;
 
+// Whether a wait of `length` seconds begun at `start` is over at `now`. Game code authors its
+// waits in float, and 0.2f is a hair above 0.2: the slack of one float step of the length keeps
+// such a wait on the frame it names instead of one frame later.
+bool WaitOver(double now, double start, double length) {
+    const double floatStep = length * 1.2e-7;
+    return now - start + kTimeEpsilon + floatStep >= length;
+}
+
 RoutineState* StateOf(Routine::Handle h) { return h.promise().state; }
 Engine::TimeState& T() { return Engine::Get().time(); }
 }  // namespace
@@ -189,8 +197,8 @@ void RoutineScheduler::RunPass(long long frame) {
         }
         bool ready = false;
         switch (s->wait) {
-            case WaitKind::Scaled: ready = T().time - s->waitStart + kTimeEpsilon >= s->waitLength; break;
-            case WaitKind::Real: ready = T().realtime - s->waitStart + kTimeEpsilon >= s->waitLength; break;
+            case WaitKind::Scaled: ready = WaitOver(T().time, s->waitStart, s->waitLength); break;
+            case WaitKind::Real: ready = WaitOver(T().realtime, s->waitStart, s->waitLength); break;
             case WaitKind::Frames: ready = frame >= s->targetFrame; break;
             case WaitKind::Until: ready = TestCondition(s, true); break;
             case WaitKind::While: ready = TestCondition(s, false); break;

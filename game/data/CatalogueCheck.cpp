@@ -13,6 +13,7 @@
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
 #include "engine/anim/SkeletonData.h"
+#include "game/bosses/BossScripts.h"
 #include "game/data/AchievementData.h"
 #include "game/data/BossData.h"
 #include "game/data/ButtonColorData.h"
@@ -72,6 +73,7 @@ const std::vector<std::string> kFighterAnimations = {
 // The plain look and the outfit.
 const std::vector<std::string> kFighterSkins = {"default", "Skin1"};
 const std::vector<std::string> kEnemyAnimations = {"idle", "attack", "dies"};
+const std::vector<std::string> kBossAnimations = {"idle", "attack", "hit", "dies"};
 const std::vector<std::string> kEnemySkins = {"default", "blue", "yellow", "green", "purple", "red"};
 constexpr const char* kArtExtensions[] = {".svg", ".png"};
 // The one palette every icon is drawn from (upper-case hex): outline and white; gold, gem blue and
@@ -558,6 +560,20 @@ void CatalogueCheck::CheckSkeletons() {
     if (const EnemyData* enemies = sky::Resources::Load<EnemyData>(EnemyData::kPath)) {
         for (const EnemyInfo& enemy : enemies->data)
             CheckRig(Fmt("EnemyData: enemy %d", enemy.Id), enemy.Skeleton, kEnemyAnimations, kEnemySkins);
+    }
+    // Every boss names its own rig; a boss that fights with its own attacks must have it drawn.
+    if (const BossData* bosses = sky::Resources::Load<BossData>(BossData::kPath)) {
+        for (const std::vector<BossInfo>* list : {&bosses->listBoss, &bosses->listMiniBoss}) {
+            for (const BossInfo& boss : *list) {
+                const std::string where = Fmt("BossData: boss %d", boss.Id);
+                if (boss.Skeleton != Fmt("Anim/Boss/Boss%d", boss.Id)) {
+                    Problem(where + " names the rig " + boss.Skeleton);
+                    continue;
+                }
+                const bool drawn = sky::Paths::IsFile(sky::Paths::Join(sky::Paths::ResourceRoot(), boss.Skeleton + ".json"));
+                if (drawn || Bosses::IsBuilt(boss.Id)) CheckRig(where, boss.Skeleton, kBossAnimations, {"default"});
+            }
+        }
     }
     const FighterData* fighters = LoadCatalogue<FighterData>(FighterData::kPath, m_problems);
     if (fighters == nullptr) return;

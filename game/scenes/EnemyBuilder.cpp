@@ -13,7 +13,7 @@
 #include "game/core/GameLayers.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GameplayScene.h"
-#include "game/waves/BossStandIn.h"
+#include "game/bosses/BossScripts.h"
 #include "game/waves/EnemyLook.h"
 
 using Tovrin::Collection::ObjectPool;
@@ -86,9 +86,7 @@ void BuildBoss(sky::GameObject& root, int id) {
     }
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kBossExplosionScale;
-    auto* script = root.AddComponent<BossStandIn>();
-    // Until the boss scripts are in, every boss id fights through the stand-in.
-    for (auto& slot : body->bossScripts) slot = script;
+    Bosses::AttachScript(root, *body, id);
 }
 
 void AddStartupPool(ObjectPool& pool, sky::Template* objectTemplate, int size) {

@@ -124,6 +124,8 @@ TEST_F(RoutineTest, AwaitablesResumeOnTheirFrame) {
         {"WaitSeconds(1) takes 60 steps", [](Runner& r) { return r.WaitScaled(1.0); }, 70, {0, 60}},
         {"WaitSeconds(0) resumes in the next step", [](Runner& r) { return r.WaitScaled(0.0); }, 5, {0, 1}},
         {"WaitSeconds(0.25) takes 15 steps", [](Runner& r) { return r.WaitScaled(0.25); }, 30, {0, 15}},
+        {"a float 0.2 s takes 12 steps", [](Runner& r) { return r.WaitScaled(0.2f); }, 30, {0, 12}},
+        {"a float 0.7 s takes 42 steps", [](Runner& r) { return r.WaitScaled(0.7f); }, 60, {0, 42}},
         {"WaitFrames(3)", [](Runner& r) { return r.Frames(3); }, 10, {3}},
         {"a routine with no wait finishes inside the call", [](Runner& r) { return r.NoWait(); }, 0, {0}},
     };

@@ -3,6 +3,7 @@
 
 Usage: tools/artgen/artgen.py    (then tools/artsheet/artsheet draws the contact sheets)
 """
+import bosses
 import enemies
 import fighters
 import sprites
@@ -11,3 +12,4 @@ if __name__ == "__main__":
     fighters.build()
     enemies.build()
     sprites.build()
+    bosses.build()

@@ -235,7 +235,10 @@ bool Bullets(const std::string& dir) {
     const std::string p = "Sprites/Bullets/";
     const auto paths = Join({Numbered(p + "Player/fighter", 1, 7), Numbered(p + "Player/fighter", 1, 7, "_pow"),
                              {p + "Player/rocket", p + "egg", p + "needle", p + "orb", p + "ring", p + "Enemy/egg_broken",
-                              p + "Enemy/fireball"}});
+                              p + "Enemy/fireball", p + "Boss/ember", p + "Boss/boss0_fan", p + "Boss/boss0_sweep",
+                              p + "Boss/boss0_aim", p + "Boss/boss1_fan", p + "Boss/boss1_burst",
+                              p + "Boss/boss1_aim", p + "Boss/boss2_ring", p + "Boss/boss2_stream", p + "Boss/boss2_volley"}});
+    // (the later bosses' bullets are on the boss sheet beside their bosses)
     bool ok = Grid(dir, "bullets.png", paths, 7, 0.9f, 0.8f, 2.0f);
     // Beams are tiled along a line, as the line renderers draw them.
     Sheet sheet(900, 520, 100.0f);
@@ -349,6 +352,47 @@ bool Composite(const std::string& dir) {
     return sheet.Save(dir + "/level_composite.png");
 }
 
+// Each boss drawn so far: its icon, its rig in every animation and its bullets beside them.
+struct BossRow {
+    int id;
+    std::vector<std::string> bullets;
+};
+
+bool Bosses(const std::string& dir) {
+    const std::vector<BossRow> rows = {
+        {0, {"boss0_fan", "boss0_sweep", "boss0_aim"}},
+        {1, {"boss1_fan", "boss1_burst", "boss1_aim"}},
+        {2, {"boss2_ring", "boss2_stream", "boss2_volley"}},
+        {3, {"boss3_ring", "boss3_burst", "boss3_fan", "boss3_volley", "boss3_spread"}},
+        {4, {"boss4_ring", "boss4_aim", "boss4_fan", "boss4_sweep"}},
+    };
+    constexpr float kCell = 2.8f;
+    constexpr int kCols = 6;
+    Sheet sheet(static_cast<int>(kCols * kCell * 100), static_cast<int>((rows.size() * (kCell + 0.3f) + 0.5f) * 100),
+                100.0f);
+    const char* heads[] = {"icon", "idle", "attack", "hit", "dies", "bullets"};
+    for (int c = 0; c < kCols; ++c) sheet.Label(heads[c], {sheet.left() + (c + 0.5f) * kCell, sheet.top() - 0.25f, 0});
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const BossRow& row = rows[r];
+        const float y = sheet.top() - 0.5f - r * (kCell + 0.3f) - kCell / 2;
+        const std::string id = std::to_string(row.id);
+        const std::string rig = "Boss/Boss" + id;
+        auto x = [&](int c) { return sheet.left() + (c + 0.5f) * kCell; };
+        sheet.Sprite("Sprites/Icons/boss_" + std::string(row.id < 10 ? "0" : "") + id, {x(0), y, 0}, 1.6f);
+        sheet.Rig(rig, "default", "idle", 0.3f, {x(1), y, 0});
+        sheet.Rig(rig, "default", "attack", 0.25f, {x(2), y, 0});
+        sheet.Rig(rig, "default", "hit", 0.06f, {x(3), y, 0});
+        sheet.Rig(rig, "default", "dies", 0.3f, {x(4), y, 0});
+        for (size_t b = 0; b < row.bullets.size(); ++b) {
+            const float by = y + 1.1f - static_cast<float>(b) * 0.55f;
+            sheet.Sprite("Sprites/Bullets/Boss/" + row.bullets[b], {x(5) - 0.6f, by, 0}, 0.0f, 0);
+            sheet.Label(row.bullets[b], {x(5) + 0.5f, by, 0}, 0.13f);
+        }
+        sheet.Label("Boss" + id, {x(0), y - kCell / 2 + 0.2f, 0}, 0.15f);
+    }
+    return sheet.Save(dir + "/bosses.png");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -358,6 +402,7 @@ int main(int argc, char** argv) {
         {"fighters", [&] { return Fighters(dir, "default", "fighters.png"); }},
         {"outfit", [&] { return Fighters(dir, "Skin1", "fighters_outfit.png"); }},
         {"enemies", [&] { return Enemies(dir); }},
+        {"bosses", [&] { return Bosses(dir); }},
         {"bullets", [&] { return Bullets(dir); }},
         {"pickups", [&] { return Pickups(dir); }},
         {"effects", [&] { return Effects(dir); }},

@@ -1,0 +1,118 @@
+#include "game/bosses/BossScripts.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "game/bosses/BossKit.h"
+#include "game/bosses/BossTables.h"
+#include "game/bosses/LV12_W10_BOSS.h"
+#include "game/bosses/LV16_W10_BOSS.h"
+#include "game/bosses/LV20_W10.h"
+#include "game/bosses/LV4_W9_BOSSSHOOT.h"
+#include "game/bosses/LV8_W10_BOSS.h"
+#include "game/bosses/UnbuiltBoss.h"
+#include "game/combat/Done_DestroyByContact.h"
+
+using Game::Audio::SFXSource;
+
+namespace Bosses {
+
+namespace {
+
+sky::Transform* Point(sky::GameObject& root, const char* name, sky::Vec3 local) {
+    sky::GameObject* point = sky::GameObject::Create(name, root.transform());
+    point->transform()->SetLocalPosition(local);
+    return point->transform();
+}
+
+void Dress(PooledShooterBoss& boss, Done_DestroyByContact& body) {
+    boss.skeletonAnim = body.skeletonEnemy;
+    boss.laughSound = LoadSound("Sounds/boss_laugh", SFXSource::EnemyEffect, 0.9f);
+    boss.shotSound = LoadSound("Sounds/enemy_shot", SFXSource::EnemyShoot, 0.6f);
+}
+
+BaseBoss* BuildLV4(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV4_W9_BOSSSHOOT>();
+    // The hen fires from its beak.
+    boss->bulletSpawnPoint = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
+    boss->newImange = LoadSprites({"Sprites/Bullets/Boss/boss0_fan", "Sprites/Bullets/Boss/boss0_sweep",
+                                   "Sprites/Bullets/Boss/boss0_aim"});
+    Dress(*boss, body);
+    return boss;
+}
+
+BaseBoss* BuildLV8(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV8_W10_BOSS>();
+    boss->spawnPoints = {Point(root, "Beak", {0.0f, -0.55f, 0.0f}), Point(root, "Chin", {0.0f, -0.7f, 0.0f}),
+                         Point(root, "WingL", {-0.95f, -0.1f, 0.0f}), Point(root, "WingR", {0.95f, -0.1f, 0.0f})};
+    boss->imagebuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss1_fan", "Sprites/Bullets/Boss/boss1_burst",
+                                        "Sprites/Bullets/Boss/boss1_aim"});
+    Dress(*boss, body);
+    return boss;
+}
+
+BaseBoss* BuildLV12(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV12_W10_BOSS>();
+    boss->shootPointC = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
+    boss->shootPointL = Point(root, "GunL", {-0.85f, -0.25f, 0.0f});
+    boss->shootPointR = Point(root, "GunR", {0.85f, -0.25f, 0.0f});
+    boss->imagebuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss2_ring", "Sprites/Bullets/Boss/boss2_stream",
+                                        "Sprites/Bullets/Boss/boss2_volley"});
+    Dress(*boss, body);
+    return boss;
+}
+
+template <class T>
+void ThreeGuns(T& boss, sky::GameObject& root) {
+    boss.spawnPointMouth = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
+    boss.spawnPointL = Point(root, "GunL", {-0.85f, -0.25f, 0.0f});
+    boss.spawnPointR = Point(root, "GunR", {0.85f, -0.25f, 0.0f});
+}
+
+BaseBoss* BuildLV16(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV16_W10_BOSS>();
+    ThreeGuns(*boss, root);
+    boss->imagebuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss3_ring", "Sprites/Bullets/Boss/boss3_burst",
+                                        "Sprites/Bullets/Boss/boss3_fan", "Sprites/Bullets/Boss/boss3_volley",
+                                        "Sprites/Bullets/Boss/boss3_spread"});
+    Dress(*boss, body);
+    return boss;
+}
+
+BaseBoss* BuildLV20(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<LV20_W10>();
+    ThreeGuns(*boss, root);
+    // Entry 3 is not fired; the sweep has its own picture.
+    boss->imageBuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss4_ring", "Sprites/Bullets/Boss/boss4_aim",
+                                        "Sprites/Bullets/Boss/boss4_fan", "Sprites/Bullets/Boss/boss4_aim",
+                                        "Sprites/Bullets/Boss/boss4_sweep"});
+    Dress(*boss, body);
+    return boss;
+}
+
+}  // namespace
+
+bool IsBuilt(int bossId) { return bossId >= 0 && bossId <= 4; }
+
+BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int bossId) {
+    BaseBoss* boss = nullptr;
+    switch (bossId) {
+        case 0: boss = BuildLV4(root, body); break;
+        case 1: boss = BuildLV8(root, body); break;
+        case 2: boss = BuildLV12(root, body); break;
+        case 3: boss = BuildLV16(root, body); break;
+        case 4: boss = BuildLV20(root, body); break;
+        default: {
+            auto* unbuilt = root.AddComponent<UnbuiltBoss>();
+            unbuilt->bossId = bossId;
+            boss = unbuilt;
+            break;
+        }
+    }
+    boss->done = &body;
+    boss->ApplyRecord(bossId);
+    if (bossId >= 0 && bossId < Done_DestroyByContact::kBossScriptCount)
+        body.bossScripts[static_cast<size_t>(bossId)] = boss;
+    return boss;
+}
+
+}  // namespace Bosses
