@@ -73,6 +73,9 @@ const std::vector<std::string> kFighterAnimations = {
 const std::vector<std::string> kFighterSkins = {"default", "Skin1"};
 const std::vector<std::string> kEnemyAnimations = {"idle", "attack", "dies"};
 const std::vector<std::string> kEnemySkins = {"default", "blue", "yellow", "green", "purple", "red"};
+// Every boss idles, attacks, flinches when hit and dies; the fights add their own moves on top.
+const std::vector<std::string> kBossAnimations = {"idle", "attack", "hit", "dies"};
+const std::vector<std::string> kBossSkins = {"default"};
 constexpr const char* kArtExtensions[] = {".svg", ".png"};
 // The one palette every icon is drawn from (upper-case hex): outline and white; gold, gem blue and
 // their light and deep shades; the ten base fills; the creature tones that keep thirty bosses
@@ -558,6 +561,22 @@ void CatalogueCheck::CheckSkeletons() {
     if (const EnemyData* enemies = sky::Resources::Load<EnemyData>(EnemyData::kPath)) {
         for (const EnemyInfo& enemy : enemies->data)
             CheckRig(Fmt("EnemyData: enemy %d", enemy.Id), enemy.Skeleton, kEnemyAnimations, kEnemySkins);
+    }
+    if (const BossData* bosses = sky::Resources::Load<BossData>(BossData::kPath)) {
+        auto check = [this](const BossInfo& boss) {
+            // The game draws a boss with the rig named after its id; a boss whose rig is not drawn yet
+            // flies the stand-in look, so only a rig that exists is held to the catalogue.
+            const std::string own = Fmt("Anim/Boss/Boss%d", boss.Id);
+            const auto exists = [](const std::string& path) {
+                return !path.empty() && sky::Paths::IsFile(sky::Paths::Join(sky::Paths::ResourceRoot(), path + ".json"));
+            };
+            if (!exists(own) && !exists(boss.Skeleton)) return;
+            const std::string where = Fmt("BossData: boss %d", boss.Id);
+            if (boss.Skeleton != own) Problem(where + ": names skeleton " + boss.Skeleton + ", but the game draws " + own);
+            CheckRig(where, own, kBossAnimations, kBossSkins);
+        };
+        for (const BossInfo& boss : bosses->listBoss) check(boss);
+        for (const BossInfo& boss : bosses->listMiniBoss) check(boss);
     }
     const FighterData* fighters = LoadCatalogue<FighterData>(FighterData::kPath, m_problems);
     if (fighters == nullptr) return;

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
-"""Writes every in-level sprite and rig from the generators beside it.
+"""Writes every in-level sprite and rig from the generators beside it: fighters, enemies, bosses, sprites.
 
 Usage: tools/artgen/artgen.py    (then tools/artsheet/artsheet draws the contact sheets)
 """
+import bosses
 import enemies
 import fighters
 import sprites
@@ -10,4 +11,5 @@ import sprites
 if __name__ == "__main__":
     fighters.build()
     enemies.build()
+    bosses.build()
     sprites.build()

@@ -1,10 +1,10 @@
 // Contact sheets of the in-level art, drawn through the engine's own headless software renderer, so
 // what they show is what the game draws: every fighter rig in its key poses and both skins, every
-// enemy rig in each colour skin, and the bullets, pickups, effects, HUD and screen sprites; plus a
+// enemy rig in each colour skin, every boss rig in its key poses beside its icon, and the bullets, pickups, effects, HUD and screen sprites; plus a
 // mock level screenshot that puts them together on a portrait screen.
 //
 // Usage: artsheet [OUT_DIR [SHEET...]]   (default: tools/artsheet/sheets under the source tree, every
-// sheet; SHEET is one of fighters, outfit, enemies, bullets, pickups, effects, hud, screens,
+// sheet; SHEET is one of fighters, outfit, enemies, bosses, bullets, pickups, effects, hud, screens,
 // backgrounds, composite)
 #include <algorithm>
 #include <cstdio>
@@ -203,6 +203,107 @@ bool Enemies(const std::string& dir) {
     return sheet.Save(dir + "/enemies.png");
 }
 
+// One cell of the boss sheets: a rig posed in an animation, or a plain sprite (the icon, a thrown
+// object) when `animation` is empty.
+struct BossCell {
+    std::string label;
+    std::string what;  // rig name under Anim/, or a sprite path
+    std::string animation;
+    float seconds = 0.0f;
+    std::string skin = "default";
+};
+
+std::vector<BossCell> BossRow(int id) {
+    const std::string rig = "Boss/Boss" + std::to_string(id);
+    const std::string own = "Sprites/Boss/Boss" + std::to_string(id) + "/";
+    char icon[48];
+    std::snprintf(icon, sizeof icon, "Sprites/Icons/boss_%02d", id);
+    std::vector<BossCell> row = {{"icon", icon, "", 0.0f},         {"idle", rig, "idle", 0.01f},
+                                 {"idle 0.6s", rig, "idle", 0.6f}, {"attack", rig, "attack", 0.2f},
+                                 {"hit", rig, "hit", 0.04f},       {"dies", rig, "dies", 0.55f}};
+    auto add = [&](BossCell c) { row.push_back(std::move(c)); };
+    switch (id) {
+        case 7: add({"2nd body", rig, "idle", 0.01f, "purple"}); break;
+        case 16:
+            add({"idle_charge", rig, "idle_charge", 0.6f});
+            add({"laser pod", rig + "_laser", "idle", 0.01f});
+            add({"pod attack", rig + "_laser", "attack", 0.1f});
+            break;
+        case 17:
+            add({"shoot_l", rig, "shoot_l", 0.2f});
+            add({"shoot_r", rig, "shoot_r", 0.2f});
+            add({"laser_l", rig, "laser_l", 1.0f});
+            break;
+        case 18: add({"launch", rig, "launch", 0.2f}); break;
+        case 19: add({"charge", rig, "charge", 0.5f}); break;
+        case 20:
+            add({"quarter", rig + "_quarter", "idle", 0.01f});
+            add({"quarter attack", rig + "_quarter", "attack", 0.2f});
+            add({"half", rig + "_half", "idle", 0.01f});
+            break;
+        case 21:
+            add({"minion hover", rig + "_minion", "hover", 0.01f});
+            add({"minion dash", rig + "_minion", "dash", 0.15f});
+            break;
+        case 22:
+            add({"summon_start", rig, "summon_start", 0.5f});
+            add({"summon_throw", rig, "summon_throw", 0.3f});
+            add({"summon_end", rig, "summon_end", 0.2f});
+            add({"minion", rig + "_minion", "idle", 0.01f});
+            break;
+        case 23:
+            add({"teleport", rig, "teleport", 0.3f});
+            add({"throw_r", rig, "throw_r", 0.4f});
+            add({"throw_l", rig, "throw_l", 0.4f});
+            break;
+        case 24: add({"saw", own + "saw", "", 0.0f}); break;
+        case 25: add({"twin", rig, "idle", 0.01f, "twin"}); break;
+        case 26:
+            add({"twin", rig, "idle", 0.01f, "twin"});
+            add({"sickle", own + "sickle_spin", "", 0.0f});
+            break;
+        case 27: add({"bomb", own + "bomb", "", 0.0f}); break;
+        case 28:
+            add({"release", rig, "release", 0.35f});
+            add({"small", rig + "_small", "idle", 0.01f});
+            add({"small charge", rig + "_small", "charge", 0.3f});
+            break;
+        case 29:
+            add({"spin", rig, "spin", 0.3f});
+            add({"windup", rig, "windup", 0.15f});
+            add({"shoot", rig, "shoot", 0.2f});
+            break;
+        default: break;
+    }
+    return row;
+}
+
+// Every boss rig in its key poses next to its icon, `cell` units a pose, the rigs scaled to fit.
+bool Bosses(const std::string& dir, const char* file, int first, int last, float cell, float scale) {
+    constexpr int kCols = 10;
+    constexpr float kLabelW = 0.9f;
+    const int rows = last - first + 1;
+    const float rowH = cell + 0.3f;
+    Sheet sheet(static_cast<int>((kLabelW + kCols * cell) * 100), static_cast<int>((rows * rowH + 0.2f) * 100), 100.0f);
+    for (int id = first; id <= last; ++id) {
+        const float y = sheet.top() - 0.1f - (id - first) * rowH - cell / 2;
+        sheet.Label(std::to_string(id), {sheet.left() + 0.35f, y, 0}, 0.3f);
+        const std::vector<BossCell> row = BossRow(id);
+        for (size_t c = 0; c < row.size() && c < kCols; ++c) {
+            const BossCell& b = row[c];
+            const Vec3 at{sheet.left() + kLabelW + (c + 0.5f) * cell, y, 0};
+            if (b.animation.empty()) {
+                sheet.Sprite(b.what, at, cell * 0.6f);
+            } else {
+                const bool part = b.what.find('_') != std::string::npos;
+                sheet.Rig(b.what, b.skin, b.animation, b.seconds, at, part ? std::min(1.0f, scale * 1.6f) : scale);
+            }
+            sheet.Label(b.label, {at.x, y - cell / 2 - 0.08f, 0}, 0.13f);
+        }
+    }
+    return sheet.Save(dir + "/" + file);
+}
+
 // A grid of sprites, each fitted into its cell, labelled with its name.
 bool Grid(const std::string& dir, const char* file, const std::vector<std::string>& paths, int cols, float cell,
           float fit, float rasterScale = 1.0f) {
@@ -365,6 +466,11 @@ int main(int argc, char** argv) {
         {"screens", [&] { return Screens(dir); }},
         {"backgrounds", [&] { return Backgrounds(dir); }},
         {"composite", [&] { return Composite(dir); }},
+        {"bosses", [&] {
+             const bool big = Bosses(dir, "bosses_big.png", 5, 15, 2.2f, 0.55f);
+             const bool minis = Bosses(dir, "bosses_mini.png", 16, 29, 1.8f, 0.75f);
+             return big && minis;
+         }},
     };
     const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
     int failed = 0;
