@@ -361,7 +361,7 @@ def boss5():
     b.bones += bones_pair("arm", "body", 0.95, -0.2)
     b.bones += bones_pair("wing", "body", 0.72, 0.3)
     b.back += pair("wing", "wing", 128, 104, lambda g, pal: feather_wing(128, 104)(g, (DEEP_ORANGE, GOLD)), 0.5, 0.05)
-    b.front += pair("arm", "arm", 110, 170, drawing(110, 170, scythe), 0.3, 0.45)
+    b.back += pair("arm", "arm", 110, 170, drawing(110, 170, scythe), 0.3, 0.45)
     b.idle_bones = merge(flap("wing_l", "wing_r", 10), sway("arm_l", -6), sway("arm_r", 6))
     b.attack_bones = {"arm_l": rot([(0, 0), (0.2, 40), (0.35, -25), (0.6, 0)]),
                       "arm_r": rot([(0, 0), (0.2, -40), (0.35, 25), (0.6, 0)])}
@@ -405,7 +405,7 @@ def boss7():
         for x in (0.3, 0.5):
             s.circle(w * x, h * 0.41, 3.5, GOLD_D, stroke=None, sw=0)
     b.bones += bones_pair("fist", "body", 0.95, -0.3)
-    b.front += pair("fist", "fist", 110, 120, drawing(110, 120, fist), 0.25, -0.2, skinned=True)
+    b.front += pair("fist", "fist", 130, 140, drawing(130, 140, fist), 0.3, -0.25, skinned=True)
     b.skins = {"purple": (PURPLE, INDIGO)}
     b.idle_bones = merge(bob("fist_l", 0.06), bob("fist_r", -0.06))
     b.idle_bones["fist_l"].update(rot(wave(5)))
@@ -586,11 +586,16 @@ def boss14():
     b = Boss("Boss14", DEEP_ORANGE, "patch", second=ORANGE)
 
     def cape(s, pal, w, h):
-        s.path("M%s 10 C%s 10 %s %s %s %s L6 %s C6 10 %s 10 %s 10 Z" % (
-            w * 0.5, w - 6, w - 6, h * 0.4, w - 6, h - 10, h - 10, 6, w * 0.5), PURPLE, sw=6)
-        s.path("M6 %s L%s %s" % (h - 10, w - 6, h - 10), None, sw=6)
-        for x in (0.15, 0.32, 0.5, 0.68, 0.85):
-            s.poly(star_points(w * x, h - 30, 10, 4), GOLD, sw=3)
+        hem = [(6, h - 24), (w * 0.2, h - 8), (w * 0.35, h - 22), (w * 0.5, h - 6), (w * 0.65, h - 22), (w * 0.8, h - 8),
+               (w - 6, h - 24)]
+        s.path("M%s 14 L%s 14 C%s %s %s %s %s %s L" % (w * 0.3, w * 0.7, w * 0.8, h * 0.3, w - 6, h * 0.6, w - 6, h - 24)
+               + " L".join("%s %s" % p for p in reversed(hem[:-1])) + " C6 %s %s %s %s 14 Z" % (h * 0.6, w * 0.2, h * 0.3,
+                                                                                          w * 0.3), PURPLE, sw=6)
+        s.polyline(hem, GOLD, sw=6)
+        for x in (0.3, 0.5, 0.7):
+            s.line(w * x, 40, w * (x + (x - 0.5) * 0.6), h - 40, stroke=INDIGO, sw=4, opacity=0.5)
+        for x, y in ((0.2, 0.8), (0.5, 0.86), (0.8, 0.8)):
+            s.poly(star_points(w * x, h * y - 14, 10, 4), GOLD, sw=3)
 
     def pan(s, pal, w, h):
         limb(s, [(w * 0.5, h - 8), (w * 0.5, h * 0.6)], BROWN, 10)
@@ -956,14 +961,14 @@ def boss23():
             s.circle(w * x, h - 14, 8, GREY, sw=3.5)
 
     def claw(s, pal, w, h):
-        limb(s, [(8, 10), (w * 0.55, h * 0.55)], GREY, 8)
-        s.circle(w * 0.55, h * 0.55, 8, STEEL, sw=3.5)
-        limb(s, [(w * 0.55, h * 0.55), (w * 0.4, h - 8)], STEEL, 5)
-        limb(s, [(w * 0.55, h * 0.55), (w * 0.85, h - 10)], STEEL, 5)
+        limb(s, [(8, 10), (w * 0.6, h * 0.5)], GREY, 10)
+        s.circle(w * 0.6, h * 0.5, 11, STEEL, sw=4)
+        limb(s, [(w * 0.6, h * 0.5), (w * 0.38, h * 0.72), (w * 0.45, h - 8)], STEEL, 7)
+        limb(s, [(w * 0.6, h * 0.5), (w * 0.9, h * 0.7), (w * 0.85, h - 8)], STEEL, 7)
     b.bones.append(("coop", "body", 0, -0.6))
     b.bones += bones_pair("arm", "body", 0.62, -0.1)
     b.bones += [("hand_l", "arm_l", -0.2, -0.45), ("hand_r", "arm_r", 0.2, -0.45)]
-    b.back += pair("arm", "arm", 60, 80, drawing(60, 80, claw), 0.15, -0.25)
+    b.back += pair("arm", "arm", 80, 100, drawing(80, 100, claw), 0.25, -0.3)
     b.front += [Part("coop", "coop", 170, 80, drawing(170, 80, coop), y=0.0)]
     b.idle_bones = merge(sway("arm_l", -6), sway("arm_r", 6))
     all_slots = ["arm_l", "arm_r", "crest", "body", "beak", "coop"]
@@ -987,13 +992,13 @@ def boss24():
 
     def quills(s, pal, w, h):
         c = (w / 2, h - 10)
-        for i in range(9):
-            a = math.radians(200 + i * 17.5)
+        for i in range(7):
+            a = math.radians(198 + i * 24)
             tip = (c[0] + (w / 2 - 8) * math.cos(a), c[1] + (h - 18) * math.sin(a))
-            side = (math.cos(a + math.pi / 2) * 8, math.sin(a + math.pi / 2) * 8)
+            side = (math.cos(a + math.pi / 2) * 15, math.sin(a + math.pi / 2) * 15)
             s.poly([(c[0] + side[0], c[1] + side[1]), tip, (c[0] - side[0], c[1] - side[1])], CREAM if i % 2 else GOLD_L,
                    sw=4)
-            s.circle(tip[0], tip[1], 3, OUT, stroke=None, sw=0)
+            s.line(c[0], c[1], c[0] + (tip[0] - c[0]) * 0.8, c[1] + (tip[1] - c[1]) * 0.8, stroke=BROWN, sw=3)
     b.bones.append(("quills", "body", 0, 0.2))
     b.bones += bones_pair("wing", "body", 0.58, -0.05)
     b.back += [Part("quills", "quills", 220, 120, drawing(220, 120, quills), y=0.3)]
@@ -1120,9 +1125,9 @@ def boss28():
     def plume(s, pal, w, h):
         s.path("M%s %s C%s %s %s 4 %s 4 C%s 10 %s %s %s %s Z" % (
             w * 0.3, h - 6, 4, h * 0.5, w * 0.2, w * 0.6, w - 4, w * 0.7, h * 0.5, w * 0.45, h - 6), RED, sw=4)
-    b.bones += [("armour", "body", 0, -0.5), ("lance", "body", 0.8, 0.0), ("release", "body", 0, -0.7),
-                ("plume", "body", -0.5, 0.4)]
-    b.back += [Part("plume", "plume", 50, 70, drawing(50, 70, plume), x=-0.1, y=0.2),
+    b.bones += [("armour", "body", 0, -0.5), ("lance", "body", 0.86, 0.0), ("release", "body", 0, -0.7),
+                ("plume", "body", -0.26, 0.62)]
+    b.back += [Part("plume", "plume", 50, 70, drawing(50, 70, plume), x=-0.08, y=0.2),
                Part("lance", "lance", 50, 200, drawing(50, 200, lance), y=0.25)]
     b.front += [Part("armour", "armour", 110, 70, drawing(110, 70, armour), y=0.05)]
     b.idle_bones = merge(sway("lance", 6), sway("plume", 10))
@@ -1159,16 +1164,17 @@ def boss29():
     b = mini("Boss29", RED, "horns", second=MAGENTA)
 
     def chick(s, pal):
-        s.circle(22, 20, 14, GOLD_L, sw=3.5)
-        s.path("M4 24 L10 18 L16 24 L22 16 L28 24 L34 18 L40 24 C40 40 32 44 22 44 C12 44 4 40 4 24 Z", CREAM, sw=3.5)
-        eyes(s, 17, 27, 17, 3.8, 2)
-        s.poly([(19, 22), (25, 22), (22, 27)], ORANGE, sw=1.8)
+        s.circle(22, 16, 13, GOLD, sw=3.5)
+        s.path("M4 30 L10 25 L16 31 L22 25 L28 31 L34 25 L40 30 C40 42 32 44 22 44 C12 44 4 42 4 30 Z", CREAM, sw=3.5)
+        eyes(s, 17, 27, 13, 3.6, 2)
+        s.poly([(19, 18), (25, 18), (22, 23)], ORANGE, sw=1.8)
     b.bones.append(("brood", "body", 0, 0))
-    spots = [(-0.82, -0.15), (0.82, -0.15), (0, -0.85)]
+    spots = [(0.86 * math.cos(math.radians(a)), 0.86 * math.sin(math.radians(a))) for a in (190, 232, 270, 308, 350)]
     for i, (x, y) in enumerate(spots):
         b.bones.append(("chick_%d" % i, "brood", x, y))
         b.front.append(Part("chick_%d" % i, "chick_%d" % i, 44, 46, chick))
-    b.idle_bones = merge(*[bob("chick_%d" % i, 0.05 if i % 2 else -0.05) for i in range(3)])
+    b.idle_bones = merge(*[bob("chick_%d" % i, 0.05 if i % 2 else -0.05) for i in range(len(spots))],
+                         sway("brood", 4))
     b.anims["spin"] = anim(1.0, {"body": rot([(0, 0), (0.25, -90), (0.5, -180), (0.75, -270), (1.0, -360)]),
                                  "brood": move([(0, (1, 1)), (0.4, (1.2, 1.2)), (1.0, (1, 1))], "scale")},
                            events=[(0.4, "volley"), (1.0, "start_windup")], slots=beak_keys([(0, True), (0.9, False)]))

@@ -289,7 +289,7 @@ bool Bosses(const std::string& dir, const char* file, int first, int last, float
         const float y = sheet.top() - 0.1f - (id - first) * rowH - cell / 2;
         sheet.Label(std::to_string(id), {sheet.left() + 0.35f, y, 0}, 0.3f);
         const std::vector<BossCell> row = BossRow(id);
-        for (size_t c = 0; c < row.size() && c < kCols; ++c) {
+        for (size_t c = 0; c < row.size() && c < static_cast<size_t>(kCols); ++c) {
             const BossCell& b = row[c];
             const Vec3 at{sheet.left() + kLabelW + (c + 0.5f) * cell, y, 0};
             if (b.animation.empty()) {
