@@ -450,6 +450,33 @@ bool Composite(const std::string& dir) {
     return sheet.Save(dir + "/level_composite.png");
 }
 
+// A boss fight on a 1080 x 1920 portrait screen at the game's camera: the boss at the top, its
+// shots on the way down, the fighter below; `twins` shows a pair of twin mini-bosses instead.
+bool BossScreen(const std::string& dir, const char* file, int id, bool twins) {
+    Sheet sheet(1080, 1920, 192.0f, 2.0f);
+    sheet.Sprite("Sprites/Background/space_2", {0, 0, 0}, 0.0f, -30);
+    sheet.Sprite("Sprites/Background/stars_far", {0, 0.3f, 0}, 0.0f, -29);
+    sheet.Sprite("Sprites/Background/stars_near", {0, -0.6f, 0}, 0.0f, -28);
+    const std::string rig = "Boss/Boss" + std::to_string(id);
+    if (twins) {
+        sheet.Rig(rig, "default", "idle", 0.2f, {-1.4f, 2.4f, 0}, 1.0f, 5);
+        sheet.Rig(rig, "twin", "idle", 0.5f, {1.4f, 2.0f, 0}, 1.0f, 5);
+        sheet.Beam("Sprites/Effects/electric_link", {-0.8f, 3.2f, 0}, {0.8f, 2.8f, 0}, 0.35f, 2.0f, 4);
+    } else {
+        sheet.Rig(rig, "default", "attack", 0.2f, {0.0f, 2.5f, 0}, 1.0f, 5);
+    }
+    const float eggs[][2] = {{-1.0f, 0.8f}, {0.0f, 0.4f}, {1.0f, 0.8f}, {-1.9f, -0.4f}, {1.9f, -0.4f}, {0.0f, -1.0f}};
+    for (const auto& e : eggs) sheet.Sprite("Sprites/Bullets/egg", {e[0], e[1], 0}, 0.0f, 8);
+    for (int i = 0; i < 4; ++i) {
+        sheet.Sprite("Sprites/Bullets/Player/fighter3", {-0.22f, -2.4f + i * 0.75f, 0}, 0.0f, 7);
+        sheet.Sprite("Sprites/Bullets/Player/fighter3", {0.22f, -2.4f + i * 0.75f, 0}, 0.0f, 7);
+    }
+    sheet.Rig("Fighter/Fighter3", "default", "Fighter_Idle", 0.1f, {0.0f, -3.3f, 0}, 1.0f, 10);
+    sheet.Sprite("Sprites/HUD/boss_health_frame", {0.0f, 4.55f, 0}, 0.0f, 20);
+    sheet.Sprite("Sprites/HUD/boss_health_fill", {0.0f, 4.55f, 0}, 0.0f, 21);
+    return sheet.Save(dir + "/" + file);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -469,7 +496,9 @@ int main(int argc, char** argv) {
         {"bosses", [&] {
              const bool big = Bosses(dir, "bosses_big.png", 5, 15, 2.2f, 0.55f);
              const bool minis = Bosses(dir, "bosses_mini.png", 16, 29, 1.8f, 0.75f);
-             return big && minis;
+             const bool fight = BossScreen(dir, "boss_fight.png", 13, false);
+             const bool pair = BossScreen(dir, "boss_twins.png", 25, true);
+             return big && minis && fight && pair;
          }},
     };
     const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
