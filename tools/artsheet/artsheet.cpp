@@ -279,17 +279,16 @@ std::vector<BossCell> BossRow(int id) {
 }
 
 // Every boss rig in its key poses next to its icon, `cell` units a pose, the rigs scaled to fit.
-bool Bosses(const std::string& dir, const char* file, int first, int last, float cell, float scale) {
-    constexpr int kCols = 10;
+bool Bosses(const std::string& dir, const char* file, int first, int last, float cell, float scale, int columns) {
     constexpr float kLabelW = 0.9f;
     const int rows = last - first + 1;
     const float rowH = cell + 0.3f;
-    Sheet sheet(static_cast<int>((kLabelW + kCols * cell) * 100), static_cast<int>((rows * rowH + 0.2f) * 100), 100.0f);
+    Sheet sheet(static_cast<int>((kLabelW + columns * cell) * 100), static_cast<int>((rows * rowH + 0.2f) * 100), 100.0f);
     for (int id = first; id <= last; ++id) {
         const float y = sheet.top() - 0.1f - (id - first) * rowH - cell / 2;
         sheet.Label(std::to_string(id), {sheet.left() + 0.35f, y, 0}, 0.3f);
         const std::vector<BossCell> row = BossRow(id);
-        for (size_t c = 0; c < row.size() && c < static_cast<size_t>(kCols); ++c) {
+        for (size_t c = 0; c < row.size() && c < static_cast<size_t>(columns); ++c) {
             const BossCell& b = row[c];
             const Vec3 at{sheet.left() + kLabelW + (c + 0.5f) * cell, y, 0};
             if (b.animation.empty()) {
@@ -494,8 +493,8 @@ int main(int argc, char** argv) {
         {"backgrounds", [&] { return Backgrounds(dir); }},
         {"composite", [&] { return Composite(dir); }},
         {"bosses", [&] {
-             const bool big = Bosses(dir, "bosses_big.png", 5, 15, 2.2f, 0.55f);
-             const bool minis = Bosses(dir, "bosses_mini.png", 16, 29, 1.8f, 0.75f);
+             const bool big = Bosses(dir, "bosses_big.png", 5, 15, 2.2f, 0.55f, 7);
+             const bool minis = Bosses(dir, "bosses_mini.png", 16, 29, 1.8f, 0.75f, 10);
              const bool fight = BossScreen(dir, "boss_fight.png", 13, false);
              const bool pair = BossScreen(dir, "boss_twins.png", 25, true);
              return big && minis && fight && pair;
