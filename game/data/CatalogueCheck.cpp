@@ -73,8 +73,10 @@ const std::vector<std::string> kFighterAnimations = {
 // The plain look and the outfit.
 const std::vector<std::string> kFighterSkins = {"default", "Skin1"};
 const std::vector<std::string> kEnemyAnimations = {"idle", "attack", "dies"};
-const std::vector<std::string> kBossAnimations = {"idle", "attack", "hit", "dies"};
 const std::vector<std::string> kEnemySkins = {"default", "blue", "yellow", "green", "purple", "red"};
+// Every boss idles, attacks, flinches when hit and dies; the fights add their own moves on top.
+const std::vector<std::string> kBossAnimations = {"idle", "attack", "hit", "dies"};
+const std::vector<std::string> kBossSkins = {"default"};
 constexpr const char* kArtExtensions[] = {".svg", ".png"};
 // The one palette every icon is drawn from (upper-case hex): outline and white; gold, gem blue and
 // their light and deep shades; the ten base fills; the creature tones that keep thirty bosses
@@ -561,7 +563,7 @@ void CatalogueCheck::CheckSkeletons() {
         for (const EnemyInfo& enemy : enemies->data)
             CheckRig(Fmt("EnemyData: enemy %d", enemy.Id), enemy.Skeleton, kEnemyAnimations, kEnemySkins);
     }
-    // Every boss names its own rig; a boss that fights with its own attacks must have it drawn.
+    // Every boss names the rig the game draws it with, and that rig is drawn.
     if (const BossData* bosses = sky::Resources::Load<BossData>(BossData::kPath)) {
         for (const std::vector<BossInfo>* list : {&bosses->listBoss, &bosses->listMiniBoss}) {
             for (const BossInfo& boss : *list) {
@@ -570,8 +572,7 @@ void CatalogueCheck::CheckSkeletons() {
                     Problem(where + " names the rig " + boss.Skeleton);
                     continue;
                 }
-                const bool drawn = sky::Paths::IsFile(sky::Paths::Join(sky::Paths::ResourceRoot(), boss.Skeleton + ".json"));
-                if (drawn || Bosses::IsBuilt(boss.Id)) CheckRig(where, boss.Skeleton, kBossAnimations, {"default"});
+                CheckRig(where, boss.Skeleton, kBossAnimations, kBossSkins);
             }
         }
     }

@@ -1,10 +1,10 @@
 // Contact sheets of the in-level art, drawn through the engine's own headless software renderer, so
 // what they show is what the game draws: every fighter rig in its key poses and both skins, every
-// enemy rig in each colour skin, and the bullets, pickups, effects, HUD and screen sprites; plus a
+// enemy rig in each colour skin, every boss rig in its key poses beside its icon, and the bullets, pickups, effects, HUD and screen sprites; plus a
 // mock level screenshot that puts them together on a portrait screen.
 //
 // Usage: artsheet [OUT_DIR [SHEET...]]   (default: tools/artsheet/sheets under the source tree, every
-// sheet; SHEET is one of fighters, outfit, enemies, bullets, pickups, effects, hud, screens,
+// sheet; SHEET is one of fighters, outfit, enemies, level_bosses, bosses, bullets, pickups, effects, hud, screens,
 // backgrounds, composite)
 #include <algorithm>
 #include <cstdio>
@@ -203,6 +203,106 @@ bool Enemies(const std::string& dir) {
     return sheet.Save(dir + "/enemies.png");
 }
 
+// One cell of the boss sheets: a rig posed in an animation, or a plain sprite (the icon, a thrown
+// object) when `animation` is empty.
+struct BossCell {
+    std::string label;
+    std::string what;  // rig name under Anim/, or a sprite path
+    std::string animation;
+    float seconds = 0.0f;
+    std::string skin = "default";
+};
+
+std::vector<BossCell> BossRow(int id) {
+    const std::string rig = "Boss/Boss" + std::to_string(id);
+    const std::string own = "Sprites/Boss/Boss" + std::to_string(id) + "/";
+    char icon[48];
+    std::snprintf(icon, sizeof icon, "Sprites/Icons/boss_%02d", id);
+    std::vector<BossCell> row = {{"icon", icon, "", 0.0f},         {"idle", rig, "idle", 0.01f},
+                                 {"idle 0.6s", rig, "idle", 0.6f}, {"attack", rig, "attack", 0.2f},
+                                 {"hit", rig, "hit", 0.04f},       {"dies", rig, "dies", 0.55f}};
+    auto add = [&](BossCell c) { row.push_back(std::move(c)); };
+    switch (id) {
+        case 7: add({"2nd body", rig, "idle", 0.01f, "purple"}); break;
+        case 16:
+            add({"idle_charge", rig, "idle_charge", 0.6f});
+            add({"laser pod", rig + "_laser", "idle", 0.01f});
+            add({"pod attack", rig + "_laser", "attack", 0.1f});
+            break;
+        case 17:
+            add({"shoot_l", rig, "shoot_l", 0.2f});
+            add({"shoot_r", rig, "shoot_r", 0.2f});
+            add({"laser_l", rig, "laser_l", 1.0f});
+            break;
+        case 18: add({"launch", rig, "launch", 0.2f}); break;
+        case 19: add({"charge", rig, "charge", 0.5f}); break;
+        case 20:
+            add({"quarter", rig + "_quarter", "idle", 0.01f});
+            add({"quarter attack", rig + "_quarter", "attack", 0.2f});
+            add({"half", rig + "_half", "idle", 0.01f});
+            break;
+        case 21:
+            add({"minion hover", rig + "_minion", "hover", 0.01f});
+            add({"minion dash", rig + "_minion", "dash", 0.15f});
+            break;
+        case 22:
+            add({"summon_start", rig, "summon_start", 0.5f});
+            add({"summon_throw", rig, "summon_throw", 0.3f});
+            add({"summon_end", rig, "summon_end", 0.2f});
+            add({"minion", rig + "_minion", "idle", 0.01f});
+            break;
+        case 23:
+            add({"teleport", rig, "teleport", 0.3f});
+            add({"throw_r", rig, "throw_r", 0.4f});
+            add({"throw_l", rig, "throw_l", 0.4f});
+            break;
+        case 24: add({"saw", own + "saw", "", 0.0f}); break;
+        case 25: add({"twin", rig, "idle", 0.01f, "twin"}); break;
+        case 26:
+            add({"twin", rig, "idle", 0.01f, "twin"});
+            add({"sickle", own + "sickle_spin", "", 0.0f});
+            break;
+        case 27: add({"bomb", own + "bomb", "", 0.0f}); break;
+        case 28:
+            add({"release", rig, "release", 0.35f});
+            add({"small", rig + "_small", "idle", 0.01f});
+            add({"small charge", rig + "_small", "charge", 0.3f});
+            break;
+        case 29:
+            add({"spin", rig, "spin", 0.3f});
+            add({"windup", rig, "windup", 0.15f});
+            add({"shoot", rig, "shoot", 0.2f});
+            break;
+        default: break;
+    }
+    return row;
+}
+
+// Every boss rig in its key poses next to its icon, `cell` units a pose, the rigs scaled to fit.
+bool Bosses(const std::string& dir, const char* file, int first, int last, float cell, float scale, int columns) {
+    constexpr float kLabelW = 0.9f;
+    const int rows = last - first + 1;
+    const float rowH = cell + 0.3f;
+    Sheet sheet(static_cast<int>((kLabelW + columns * cell) * 100), static_cast<int>((rows * rowH + 0.2f) * 100), 100.0f);
+    for (int id = first; id <= last; ++id) {
+        const float y = sheet.top() - 0.1f - (id - first) * rowH - cell / 2;
+        sheet.Label(std::to_string(id), {sheet.left() + 0.35f, y, 0}, 0.3f);
+        const std::vector<BossCell> row = BossRow(id);
+        for (size_t c = 0; c < row.size() && c < static_cast<size_t>(columns); ++c) {
+            const BossCell& b = row[c];
+            const Vec3 at{sheet.left() + kLabelW + (c + 0.5f) * cell, y, 0};
+            if (b.animation.empty()) {
+                sheet.Sprite(b.what, at, cell * 0.6f);
+            } else {
+                const bool part = b.what.find('_') != std::string::npos;
+                sheet.Rig(b.what, b.skin, b.animation, b.seconds, at, part ? std::min(1.0f, scale * 1.6f) : scale);
+            }
+            sheet.Label(b.label, {at.x, y - cell / 2 - 0.08f, 0}, 0.13f);
+        }
+    }
+    return sheet.Save(dir + "/" + file);
+}
+
 // A grid of sprites, each fitted into its cell, labelled with its name.
 bool Grid(const std::string& dir, const char* file, const std::vector<std::string>& paths, int cols, float cell,
           float fit, float rasterScale = 1.0f) {
@@ -352,13 +452,13 @@ bool Composite(const std::string& dir) {
     return sheet.Save(dir + "/level_composite.png");
 }
 
-// Each boss drawn so far: its icon, its rig in every animation and its bullets beside them.
+// The level bosses (ids 0-4): icon, rig in every animation and their bullets beside them.
 struct BossRow {
     int id;
     std::vector<std::string> bullets;
 };
 
-bool Bosses(const std::string& dir) {
+bool LevelBosses(const std::string& dir) {
     const std::vector<BossRow> rows = {
         {0, {"boss0_fan", "boss0_sweep", "boss0_aim"}},
         {1, {"boss1_fan", "boss1_burst", "boss1_aim"}},
@@ -390,7 +490,34 @@ bool Bosses(const std::string& dir) {
         }
         sheet.Label("Boss" + id, {x(0), y - kCell / 2 + 0.2f, 0}, 0.15f);
     }
-    return sheet.Save(dir + "/bosses.png");
+    return sheet.Save(dir + "/level_bosses.png");
+}
+
+// A boss fight on a 1080 x 1920 portrait screen at the game's camera: the boss at the top, its
+// shots on the way down, the fighter below; `twins` shows a pair of twin mini-bosses instead.
+bool BossScreen(const std::string& dir, const char* file, int id, bool twins) {
+    Sheet sheet(1080, 1920, 192.0f, 2.0f);
+    sheet.Sprite("Sprites/Background/space_2", {0, 0, 0}, 0.0f, -30);
+    sheet.Sprite("Sprites/Background/stars_far", {0, 0.3f, 0}, 0.0f, -29);
+    sheet.Sprite("Sprites/Background/stars_near", {0, -0.6f, 0}, 0.0f, -28);
+    const std::string rig = "Boss/Boss" + std::to_string(id);
+    if (twins) {
+        sheet.Rig(rig, "default", "idle", 0.2f, {-1.4f, 2.4f, 0}, 1.0f, 5);
+        sheet.Rig(rig, "twin", "idle", 0.5f, {1.4f, 2.0f, 0}, 1.0f, 5);
+        sheet.Beam("Sprites/Effects/electric_link", {-0.8f, 3.2f, 0}, {0.8f, 2.8f, 0}, 0.35f, 2.0f, 4);
+    } else {
+        sheet.Rig(rig, "default", "attack", 0.2f, {0.0f, 2.5f, 0}, 1.0f, 5);
+    }
+    const float eggs[][2] = {{-1.0f, 0.8f}, {0.0f, 0.4f}, {1.0f, 0.8f}, {-1.9f, -0.4f}, {1.9f, -0.4f}, {0.0f, -1.0f}};
+    for (const auto& e : eggs) sheet.Sprite("Sprites/Bullets/egg", {e[0], e[1], 0}, 0.0f, 8);
+    for (int i = 0; i < 4; ++i) {
+        sheet.Sprite("Sprites/Bullets/Player/fighter3", {-0.22f, -2.4f + i * 0.75f, 0}, 0.0f, 7);
+        sheet.Sprite("Sprites/Bullets/Player/fighter3", {0.22f, -2.4f + i * 0.75f, 0}, 0.0f, 7);
+    }
+    sheet.Rig("Fighter/Fighter3", "default", "Fighter_Idle", 0.1f, {0.0f, -3.3f, 0}, 1.0f, 10);
+    sheet.Sprite("Sprites/HUD/boss_health_frame", {0.0f, 4.55f, 0}, 0.0f, 20);
+    sheet.Sprite("Sprites/HUD/boss_health_fill", {0.0f, 4.55f, 0}, 0.0f, 21);
+    return sheet.Save(dir + "/" + file);
 }
 
 }  // namespace
@@ -402,7 +529,7 @@ int main(int argc, char** argv) {
         {"fighters", [&] { return Fighters(dir, "default", "fighters.png"); }},
         {"outfit", [&] { return Fighters(dir, "Skin1", "fighters_outfit.png"); }},
         {"enemies", [&] { return Enemies(dir); }},
-        {"bosses", [&] { return Bosses(dir); }},
+        {"level_bosses", [&] { return LevelBosses(dir); }},
         {"bullets", [&] { return Bullets(dir); }},
         {"pickups", [&] { return Pickups(dir); }},
         {"effects", [&] { return Effects(dir); }},
@@ -410,6 +537,13 @@ int main(int argc, char** argv) {
         {"screens", [&] { return Screens(dir); }},
         {"backgrounds", [&] { return Backgrounds(dir); }},
         {"composite", [&] { return Composite(dir); }},
+        {"bosses", [&] {
+             const bool big = Bosses(dir, "bosses_big.png", 5, 15, 2.2f, 0.55f, 7);
+             const bool minis = Bosses(dir, "bosses_mini.png", 16, 29, 1.8f, 0.75f, 10);
+             const bool fight = BossScreen(dir, "boss_fight.png", 13, false);
+             const bool pair = BossScreen(dir, "boss_twins.png", 25, true);
+             return big && minis && fight && pair;
+         }},
     };
     const std::vector<std::string> wanted(argv + std::min(argc, 2), argv + argc);
     int failed = 0;

@@ -161,6 +161,9 @@ TEST_F(AssetCheckTest, BrokenRigsAndOffPaletteLevelArtAreCaught) {
     EditJson("Anim/Fighter/Fighter5.json", [](sky::JsonValue& j) { j["skins"].erase("Skin1"); });
     EditJson("Data/EnemyData.json", [](sky::JsonValue& j) { j["data"][4]["Skeleton"] = "Anim/Enemy/creep_nope"; });
     EditJson("Data/FighterData.json", [](sky::JsonValue& j) { j["listInfo"][6]["SkeletonAsset"] = ""; });
+    EditJson("Anim/Boss/Boss9.json", [](sky::JsonValue& j) { j["animations"].erase("dies"); });
+    EditJson("Data/BossData.json", [](sky::JsonValue& j) { j["listMiniBoss"][3]["Skeleton"] = "Anim/Boss/boss_19"; });
+    fs::remove(fs::path(root) / "Sprites/Boss/Boss16/laser_pod_lit.svg");
     // A space shade is fine in a background, not in the HUD.
     std::ofstream(fs::path(root) / "Sprites/Background/space_1.svg", std::ios::app) << "<circle r=\"2\" fill=\"#0B0D1F\"/>\n";
     std::ofstream(fs::path(root) / "Sprites/HUD/heart.svg", std::ios::app) << "<circle r=\"2\" fill=\"#0B0D1F\"/>\n";
@@ -178,6 +181,10 @@ TEST_F(AssetCheckTest, BrokenRigsAndOffPaletteLevelArtAreCaught) {
         {"fighter 4: skeleton Anim/Fighter/Fighter5 has no skin Skin1", "a fighter rig without its outfit"},
         {"enemy 4: skeleton Anim/Enemy/creep_nope does not exist", "an enemy naming a rig that is not there"},
         {"fighter 6: no skeleton", "a fighter without a rig"},
+        {"boss 9: skeleton Anim/Boss/Boss9 has no animation dies", "a boss rig that cannot die"},
+        {"boss 19: names skeleton Anim/Boss/boss_19, but the game draws Anim/Boss/Boss19", "a boss naming another rig"},
+        {"Anim/Boss/Boss16_laser.json: draws Sprites/Boss/Boss16/laser_pod_lit, which does not exist",
+         "a boss part's rig without its art"},
         {"Sprites/HUD/heart.svg: colour #0B0D1F is not in the icon palette", "a space shade outside the backgrounds"},
         {"Sprites/Bullets/Enemy/fireball.svg: colour #FF0000 is not in the icon palette", "in-level art off the palette"},
     };

@@ -4,9 +4,14 @@
 #include <string>
 #include <vector>
 
+#include <algorithm>
+
 #include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonData.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Paths.h"
 #include "engine/render/SpriteLibrary.h"
+#include "game/data/BossData.h"
 #include "game/data/EnemyData.h"
 #include "game/data/FighterData.h"
 #include "tests/support/EngineFixture.h"
@@ -48,8 +53,44 @@ protected:
         return out;
     }
 
+    // The events an animation sends when played once from its start.
+    std::vector<std::string> EventsOf(SkeletonAnimation* s, const std::string& animation) {
+        std::vector<std::string> said;
+        sky::AnimationConnection c = s->OnAnyEvent([&](const sky::AnimationEvent& e) { said.push_back(e.name); });
+        EXPECT_TRUE(s->SetAnimation(0, animation, false)) << animation;
+        Step(static_cast<int>(s->AnimationDuration(animation) / kStep) + 3);
+        return said;
+    }
+
+    // Width of everything the rig shows, in world units.
+    static float Width(SkeletonAnimation* s) {
+        float lo = 1e9f, hi = -1e9f;
+        s->ForEachAttachment([&](const sky::PosedAttachment& a) {
+            for (const auto& c : a.corners) {
+                lo = std::min(lo, c.x);
+                hi = std::max(hi, c.x);
+            }
+        });
+        return hi - lo;
+    }
+
     std::set<std::string> m_checked;
 };
+
+// Every boss of the catalogue whose rig is drawn, as the game loads it.
+std::vector<std::pair<int, std::string>> DrawnBosses() {
+    std::vector<std::pair<int, std::string>> out;
+    const auto* bosses = Game::Data::BossData::Asset.Value();
+    if (bosses == nullptr) return out;
+    for (const auto* list : {&bosses->listBoss, &bosses->listMiniBoss}) {
+        for (const auto& info : *list) {
+            const std::string rig = "Boss/Boss" + std::to_string(info.Id);
+            if (sky::Paths::IsFile(sky::Paths::Join(sky::Paths::ResourceRoot(), "Anim/" + rig + ".json")))
+                out.emplace_back(info.Id, rig);
+        }
+    }
+    return out;
+}
 
 TEST_F(RigsTest, EveryFighterRigPlaysItsWholeSetInBothLooks) {
     const auto* fighters = Game::Data::FighterData::Asset.Value();
@@ -139,6 +180,133 @@ TEST_F(RigsTest, TheIdleLoopNeverAsksForItselfAgain) {
         s->SetAnimation(0, "idle", true);
         Step(150);
         EXPECT_EQ(said, 0) << info.Skeleton;
+    }
+}
+
+TEST_F(RigsTest, EveryBossRigIdlesAttacksFlinchesAndDiesInEachLook) {
+    const auto bosses = DrawnBosses();
+    ASSERT_FALSE(bosses.empty());
+    for (const auto& [id, rig] : bosses) {
+        SCOPED_TRACE(rig);
+        SkeletonAnimation* plain = Spawn(rig, "default");
+        plain->SetAnimation(0, "idle", true);
+        Step();
+        // Big bosses fill most of the screen's width; mini-bosses about half of it.
+        const float width = Width(plain);
+        if (id < 16) {
+            EXPECT_GE(width, 3.0f);
+            EXPECT_LE(width, 4.0f);
+        } else {
+            EXPECT_GE(width, 1.8f);
+            EXPECT_LE(width, 2.6f);
+        }
+        const std::set<std::string> plainLook = BodySprites(plain);
+        for (const sky::SkinData& skin : plain->skeletonData()->skins()) {
+            SkeletonAnimation* s = Spawn(rig, skin.name);
+            Step();
+            if (skin.name != "default") {
+                EXPECT_NE(BodySprites(s), plainLook) << skin.name << " looks like the plain boss";
+            }
+            for (const char* a : {"idle", "attack", "hit", "dies"}) PlayThrough(s, a, rig + " " + skin.name);
+        }
+
+        // The attack fires in its middle and hands back to the idle loop at its end.
+        const std::vector<std::string> attack = EventsOf(plain, "attack");
+        ASSERT_GE(attack.size(), 2u);
+        EXPECT_EQ(attack.front(), "shoot");
+        EXPECT_EQ(attack.back(), "idle");
+
+        // The idle loop never asks for itself again.
+        int said = 0;
+        sky::AnimationConnection c = plain->OnEvent("idle", [&](const sky::AnimationEvent&) { ++said; });
+        plain->SetAnimation(0, "idle", true);
+        Step(150);
+        EXPECT_EQ(said, 0);
+
+        // A dead boss leaves nothing on screen.
+        plain->SetAnimation(0, "dies", false);
+        Step(static_cast<int>(plain->AnimationDuration("dies") / kStep) + 2);
+        plain->ForEachAttachment([&](const sky::PosedAttachment& a) { EXPECT_LT(a.color.a, 0.05f) << a.slot; });
+    }
+}
+
+TEST_F(RigsTest, BossFightMovesSendTheirCuesInOrder) {
+    struct Case {
+        const char* rig;
+        const char* animation;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"Boss/Boss16", "idle_charge", {"idle"}},
+        {"Boss/Boss16_laser", "attack", {}},
+        {"Boss/Boss17", "idle", {"to_laser"}},
+        {"Boss/Boss17", "shoot_r", {"start_shoot_r", "end_shoot_r"}},
+        {"Boss/Boss17", "shoot_l", {"start_shoot_l", "end_shoot_l"}},
+        {"Boss/Boss17", "laser_l", {"start_laser_l", "stop_laser_l", "end_laser_l"}},
+        {"Boss/Boss17", "laser_r", {"start_laser_r", "stop_laser_r", "end_laser_r"}},
+        {"Boss/Boss18", "launch", {"idle"}},
+        {"Boss/Boss20_quarter", "attack", {"shoot", "idle"}},
+        {"Boss/Boss21_minion", "hover", {}},
+        {"Boss/Boss21_minion", "dash", {}},
+        {"Boss/Boss22", "summon_start", {"summon"}},
+        {"Boss/Boss22", "summon_throw", {"fly_r", "fly_l", "summon_end"}},
+        {"Boss/Boss22", "summon_end", {"idle"}},
+        {"Boss/Boss22_minion", "dash", {}},
+        {"Boss/Boss23", "teleport", {"teleport"}},
+        {"Boss/Boss23", "throw_r", {"grab_r", "release_r"}},
+        {"Boss/Boss23", "throw_l", {"grab_l", "release_l"}},
+        {"Boss/Boss25", "attack", {"shoot", "idle"}},
+        {"Boss/Boss26", "attack", {"shoot", "throw", "idle"}},
+        {"Boss/Boss28", "idle", {"beat"}},
+        {"Boss/Boss28", "release", {"release", "release_done"}},
+        {"Boss/Boss28_small", "charge", {"charge_end"}},
+        {"Boss/Boss29", "spin", {"volley", "start_windup"}},
+        {"Boss/Boss29", "windup", {"windup_step"}},
+        {"Boss/Boss29", "shoot", {"shoot", "spin_over"}},
+    };
+    for (const Case& c : cases) {
+        SkeletonAnimation* s = Spawn(c.rig, "default");
+        PlayThrough(s, c.animation, c.rig);
+        EXPECT_EQ(EventsOf(s, c.animation), c.events) << c.rig << " " << c.animation;
+    }
+    // Every part rig a fight sends out can also die.
+    for (const char* part : {"Boss/Boss16_laser", "Boss/Boss20_quarter", "Boss/Boss20_half", "Boss/Boss21_minion",
+                             "Boss/Boss22_minion", "Boss/Boss28_small"}) {
+        SkeletonAnimation* s = Spawn(part, "default");
+        for (const char* a : {"idle", "hit", "dies"}) PlayThrough(s, a, part);
+    }
+}
+
+TEST_F(RigsTest, BossesCarryThePointsTheirFightsAimFrom) {
+    struct Case {
+        const char* rig;
+        std::vector<std::string> bones;
+    };
+    const Case cases[] = {
+        {"Boss/Boss9", {"saw_l", "saw_r"}},          {"Boss/Boss12", {"turret_l", "turret_r"}},
+        {"Boss/Boss13", {"cannon_l", "cannon_r"}},   {"Boss/Boss16", {"laser", "rotor_l", "rotor_r"}},
+        {"Boss/Boss17", {"cannon_l", "cannon_r", "laser_l", "laser_r"}},
+        {"Boss/Boss18", {"aim_l", "aim_r"}},         {"Boss/Boss19", {"aim_l", "aim_r", "laser_l", "laser_r"}},
+        {"Boss/Boss20", {"quarter_0", "quarter_1", "quarter_2", "quarter_3"}},
+        {"Boss/Boss23", {"hand_l", "hand_r"}},       {"Boss/Boss25", {"beam"}},
+        {"Boss/Boss26", {"hand"}},                   {"Boss/Boss27", {"bomb"}},
+        {"Boss/Boss28", {"release"}},
+    };
+    for (const Case& c : cases) {
+        SkeletonAnimation* s = Spawn(c.rig, "default");
+        Step();
+        EXPECT_TRUE(s->HasBone("muzzle")) << c.rig;
+        for (const std::string& b : c.bones) {
+            EXPECT_TRUE(s->HasBone(b)) << c.rig << " " << b;
+            // A left point sits left of the boss's middle, a right one right of it.
+            const float x = s->BoneSkeletonPosition(b).x;
+            const std::string side = b.size() > 2 ? b.substr(b.size() - 2) : "";
+            if (side == "_l") {
+                EXPECT_LT(x, 0.0f) << c.rig << " " << b;
+            } else if (side == "_r") {
+                EXPECT_GT(x, 0.0f) << c.rig << " " << b;
+            }
+        }
     }
 }
 
