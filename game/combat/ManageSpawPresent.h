@@ -19,4 +19,6 @@ public:
     void SpawPresenOnKillEnemy(Done_DestroyByContact& body);
     void ThaDuiGa(sky::Vec3 position);
     void ThaNhieuDuiGa(sky::Vec3 position, int count);
+    // A wave's bodies were spawned.
+    void Spaw();
 };
