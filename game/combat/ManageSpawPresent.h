@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "game/collection/Singleton.h"
 
@@ -21,4 +23,8 @@ public:
     void ThaNhieuDuiGa(sky::Vec3 position, int count);
     // A wave's bodies were spawned.
     void Spaw();
+
+    // Damage factor per fighter index, read by the player bullets and the lightning beam; a
+    // fighter introduction raises its fighter's entry.
+    std::array<float, 7> DameGivePresentToIntroduce{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };
