@@ -21,6 +21,7 @@
 #include "game/player/PlayerController.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/PlayerSave.h"
+#include "game/waves/EnemyArms.h"
 #include "game/waves/EnemyLook.h"
 #include "game/waves/InfoWave.h"
 #include "game/waves/WaveManager.h"
@@ -211,6 +212,7 @@ void Done_DestroyByContact::RunIMethorInGame() {
     } else {
         SetToMyColider(true);
     }
+    EnemyArms::OnBodyStarted(*this);
 }
 
 void Done_DestroyByContact::Stop() {
@@ -218,8 +220,9 @@ void Done_DestroyByContact::Stop() {
     CanbeStop = false;
     isnhim = false;
     isTrungGaLon = false;
-    isChickenChase = false;
     StopElectric();
+    EnemyArms::OnBodyStopped(*this);
+    isChickenChase = false;
     if (isBoss) {
         if (auto* script = dynamic_cast<IMethorInGame*>(methorBoss.get())) script->Stop();
         LeaveWave(true);
@@ -272,6 +275,7 @@ void Done_DestroyByContact::TakeDamage(float dame) {
             control->PlayExploreSmallSound();
         }
     }
+    EnemyArms::OnBodyHit(*this);
     BreakObject();
 }
 
@@ -364,6 +368,7 @@ void Done_DestroyByContact::DieAsBoss(sky::Vec3 position) {
 
 void Done_DestroyByContact::DieAsEnemy(sky::Vec3 position) {
     ShowExposion(position);
+    EnemyArms::OnBodyDied(*this);
     GameplayControl* control = GameplayControl::Instance();
     if (!isTrungGaLon) {
         if (isCanBeDead) {
@@ -438,6 +443,7 @@ void Done_DestroyByContact::HatchChick() {
             chick->phatnoRecicle = phatnoRecicle;
             chick->ScaleExplosion = ScaleExplosion;
         }
+        EnemyArms::ArmHatchedChick(*this, *chick);
         chick->Translate_heart(HealthOfEgg, 0.0f, false);
         chick->RunIMethorInGame();
         if (GameplayControl* control = GameplayControl::Instance()) control->AddNewMethor(chick);
@@ -506,6 +512,7 @@ bool Done_DestroyByContact::IsVisibleToCamera() const {
 }
 
 void Done_DestroyByContact::Update() {
+    ElectricStep();
     isInvisible = !IsVisibleToCamera();
     InfoWave* wave = Wave();
     constexpr size_t kFewLeft = 3;

@@ -13,6 +13,7 @@
 #include "game/core/GameLayers.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/HazardTemplates.h"
 #include "game/waves/BossStandIn.h"
 #include "game/waves/EnemyLook.h"
 
@@ -62,6 +63,7 @@ void BuildEnemy(sky::GameObject& root, bool isChick) {
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kEnemyExplosionScale;
     if (!isChick) body->gaconTemplate = sky::Templates::Get(EnemyTemplates::kChick);
+    HazardTemplates::ArmBody(root);
 }
 
 // The skeleton of boss `id`: its own rig when it is in the game, the shared boss rig otherwise.
