@@ -14,6 +14,7 @@
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
+#include "game/core/QuestControl.h"
 #include "game/data/AchievementType.h"
 #include "game/data/FighterType.h"
 #include "game/save/DailySave.h"
@@ -162,6 +163,7 @@ void ManageSpawPresent::SpawPresenOnKillEnemy(Done_DestroyByContact& body) {
         IsPowBuy = true;
         InstantPresent(kPowPresent, position);
     }
+    if (auto* quests = Game::Core::QuestControl::Instance()) quests->KillEnemy();
 }
 
 void ManageSpawPresent::SpawPresenOnKillEnemy(int type, sky::Vec3 position) {
@@ -220,13 +222,15 @@ int ManageSpawPresent::congthem2(int level) {
     return congthem;
 }
 
+bool ManageSpawPresent::BulletPresentDue(int waveNumber, int level, int bullets) {
+    if (waveNumber < 0 || waveNumber >= kWaveTableSize) return false;
+    congthem2(level);
+    return bullets < AtOrLast(CapDoDanToiThieu, waveNumber, "the minimum bullet table") + congthem;
+}
+
 void ManageSpawPresent::SpawB() {
-    const int w = WaveNumber();
-    if (w < 0 || w >= kWaveTableSize) return;
-    congthem2(Level());
     const auto* control = Game::Core::GameplayControl::Instance();
-    const int bullets = control != nullptr ? control->Bullet() : 0;
-    if (bullets < AtOrLast(CapDoDanToiThieu, w, "the minimum bullet table") + congthem) SpawPresent(kBulletPresent);
+    if (BulletPresentDue(WaveNumber(), Level(), control != nullptr ? control->Bullet() : 0)) SpawPresent(kBulletPresent);
 }
 
 void ManageSpawPresent::SpawFighterIntroduce() {

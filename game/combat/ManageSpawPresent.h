@@ -99,6 +99,8 @@ public:
     // Wave-start drops.
     void Spaw();
     void SpawB();
+    // Whether wave `waveNumber` of level `level` starts with a bullet present for that bullet counter.
+    bool BulletPresentDue(int waveNumber, int level, int bullets);
     void SpawFighterIntroduce();
     void SpawP();
     int congthem2(int level);
