@@ -14,6 +14,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/Shield.h"
+#include "game/core/GameplayControl.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/HazardTemplates.h"
 #include "game/waves/MoveInLine.h"
@@ -51,6 +52,11 @@ protected:
         for (sky::CircleCollider2D* c : player->gameObject()->GetComponentsInChildren<sky::CircleCollider2D>(true)) {
             if (c->tag() == "Player") c->SetEnabled(true);
         }
+    }
+
+    // The fighter holds its fire, so the wave's bodies stay for the test.
+    static void HoldFire() {
+        if (auto* level = Game::Core::GameplayControl::Instance()) level->Turn_Off_Fire();
     }
 
     // An enemy egg out of the pool at a spot with a velocity.
