@@ -14,6 +14,8 @@
 #include "engine/tween/Tweens.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/Shield.h"
+#include "game/data/AchievementType.h"
+#include "game/save/PlayerSave.h"
 #include "game/core/GameplayControl.h"
 #include "game/player/PlayerController.h"
 #include "game/scenes/HazardTemplates.h"
@@ -26,6 +28,11 @@ namespace skytest {
 // keep screenshots (in SKY_SHOT_DIR when set, else in a temporary folder removed afterwards).
 class HazardTest : public GameplaySceneTest {
 protected:
+    void SetUp() override {
+        GameplaySceneTest::SetUp();
+        // A long-time player: no first-kill power present (the P booster's mark is 0 without it).
+        Game::Save::PlayerSave::Instance()->Achievement_SetProgess(Game::Data::AchievementType::KillEnemy, 1000);
+    }
     void TearDown() override {
         GameplaySceneTest::TearDown();
         std::error_code ec;
