@@ -47,7 +47,8 @@ constexpr int kOrderPickup = 14;
 constexpr int kOrderEnemyBullet = 20;
 constexpr int kShowerEnemyOrder = 10;
 constexpr float kEggRadius = 0.12f;
-constexpr float kRockRadius = 0.45f;
+constexpr float kRockRadius = 0.4f;
+constexpr float kRockPicture = 0.6f;
 constexpr float kPresentRadius = 0.4f;
 constexpr float kDrumstickRadius = 0.35f;
 constexpr float kDrumstickMass = 10.0f;
@@ -178,7 +179,10 @@ Done_DestroyByContact* AddBody(sky::GameObject& root, float radius) {
 
 void BuildRock(sky::GameObject& root) {
     root.SetName("MeteorRock");
-    AddPicture(root, kRockSprites[1], kOrderRock);
+    // The shower scales the first child by the rock's size; the picture under it keeps the largest
+    // rock about a unit across, room enough to weave between them.
+    sky::GameObject* holder = sky::GameObject::Create("Picture", root.transform());
+    AddPicture(*holder, kRockSprites[1], kOrderRock)->transform()->SetLocalScale({kRockPicture, kRockPicture, 1.0f});
     Done_DestroyByContact* body = AddBody(root, kRockRadius);
     body->isEnemy = false;
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
