@@ -11,11 +11,13 @@
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/AddForce.h"
+#include "game/combat/CameraShake.h"
 #include "game/combat/DestroyAfterTime.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/combat/Done_DestroyByContact_For_Bullet.h"
@@ -282,6 +284,11 @@ void BuildHazards(sky::GameObject& root) {
             drops->typePresent[static_cast<size_t>(kind)] = HazardTemplates::Present(kind);
         }
         drops->GoldOrChickenLeg = sky::Templates::Get(HazardTemplates::kDrumstick);
+    }
+
+    // Area explosions shake the level's camera.
+    if (sky::Camera* camera = root.GetComponentInChildren<sky::Camera>(true)) {
+        if (camera->GetComponent<CameraShake>() == nullptr) camera->gameObject()->AddComponent<CameraShake>();
     }
 
     sky::GameObject* field = sky::GameObject::Create("EnemyBulletField", root.transform());

@@ -318,8 +318,8 @@ TEST_F(DiveTest, ABodyOfKindTwoDivesOnlyWhenHitAndComesBack) {
 
 TEST_F(DiveTest, AStoppedDiveEndsItsFlight) {
     Arm(1);
-    StepSeconds(1.0);
-    ASSERT_TRUE(dive->a.IsActive() || dive->kk.IsActive()) << "mid-dive";
+    for (int i = 0; i < 150 && !dive->a.IsActive(); ++i) Step();
+    ASSERT_TRUE(dive->a.IsActive()) << "mid-dive";
     dive->Stop();
     EXPECT_FALSE(dive->a.IsActive());
     StepSeconds(2.0);
