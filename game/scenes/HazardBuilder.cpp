@@ -23,8 +23,10 @@
 #include "game/combat/Done_DestroyByContact_For_Bullet.h"
 #include "game/combat/EnemyBulletField.h"
 #include "game/combat/ManageSpawPresent.h"
+#include "game/combat/MoveBgr.h"
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
+#include "game/core/MGameManager.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/HazardTemplates.h"
@@ -43,6 +45,10 @@ namespace Tags = Game::Core::Tags;
 
 namespace {
 
+constexpr int kOrderSpace = -100;
+constexpr float kBackgroundTile = 10.0f;
+constexpr int kBackgrounds = 4;
+constexpr int kLevelsPerPlanet = 5;
 constexpr int kOrderRock = 9;
 constexpr int kOrderBeam = 8;
 constexpr int kOrderPickup = 14;
@@ -214,6 +220,36 @@ void BuildShowerEnemy(sky::GameObject& root) {
     root.AddComponent<DestroyAfterTime>()->done = body;
 }
 
+// One scrolling layer of the background: two tiles a screen apart, slid down one tile and back.
+void AddBackgroundLayer(sky::GameObject& parent, const std::string& sprite, int order, float speed) {
+    sky::GameObject* layer = sky::GameObject::Create("Layer", parent.transform());
+    for (int i = 0; i < 2; ++i) {
+        sky::GameObject* tile = sky::GameObject::Create("Tile", layer->transform());
+        tile->transform()->SetLocalPosition({0.0f, kBackgroundTile * static_cast<float>(i), 0.0f});
+        auto* renderer = tile->AddComponent<sky::SpriteRenderer>();
+        renderer->SetSprite(sky::SpriteLibrary::Load(sprite));
+        renderer->SetSortingOrder(order);
+    }
+    sky::GameObject* start = sky::GameObject::Create("Start", parent.transform());
+    sky::GameObject* end = sky::GameObject::Create("End", parent.transform());
+    end->transform()->SetLocalPosition({0.0f, -kBackgroundTile, 0.0f});
+    auto* mover = layer->AddComponent<MoveBgr>();
+    mover->startMarker = start->transform();
+    mover->endMarker = end->transform();
+    mover->speed = speed;
+}
+
+// The space of the level: a planet's colour, far stars and near stars drifting at their own pace.
+void BuildBackground(sky::GameObject& root) {
+    const auto* manager = Game::Core::MGameManager::Instance();
+    const int level = manager != nullptr ? manager->Level() : 0;
+    const int planet = ((level / kLevelsPerPlanet) % kBackgrounds + kBackgrounds) % kBackgrounds;
+    sky::GameObject* background = sky::GameObject::Create("Background", root.transform());
+    AddBackgroundLayer(*background, "Sprites/Background/space_" + std::to_string(planet), kOrderSpace, 0.3f);
+    AddBackgroundLayer(*background, "Sprites/Background/stars_far", kOrderSpace + 1, 0.8f);
+    AddBackgroundLayer(*background, "Sprites/Background/stars_near", kOrderSpace + 2, 1.6f);
+}
+
 void AddStartupPool(ObjectPool& pool, sky::Template* objectTemplate, int size) {
     if (objectTemplate == nullptr) return;
     for (const StartupPool& entry : pool.startupPools) {
@@ -285,6 +321,8 @@ void BuildHazards(sky::GameObject& root) {
         }
         drops->GoldOrChickenLeg = sky::Templates::Get(HazardTemplates::kDrumstick);
     }
+
+    BuildBackground(root);
 
     // Area explosions shake the level's camera.
     if (sky::Camera* camera = root.GetComponentInChildren<sky::Camera>(true)) {

@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "game/combat/CameraShake.h"
+#include "game/combat/MoveBgr.h"
 #include "tests/support/EngineFixture.h"
 
 namespace {
@@ -57,6 +58,30 @@ TEST_F(CameraShakeTest, APauseHoldsTheCameraStillAndAStopPutsItAtRest) {
     shake->gameObject()->SetActive(false);
     EXPECT_TRUE(AtRest());
     EXPECT_FALSE(shake->isRunning);
+}
+
+}  // namespace
+
+namespace {
+
+using BackgroundTest = skytest::EngineTest;
+
+TEST_F(BackgroundTest, TheMoverReachesTheEndMarkerAtItsSpeedAndStartsAgain) {
+    sky::GameObject* start = sky::GameObject::Create("Start");
+    sky::GameObject* end = sky::GameObject::Create("End");
+    end->transform()->SetPosition({0.0f, -10.0f, 0.0f});
+    sky::GameObject* layer = sky::GameObject::Create("Layer");
+    auto* mover = layer->AddComponent<MoveBgr>();
+    mover->startMarker = start->transform();
+    mover->endMarker = end->transform();
+    mover->speed = 2.0f;
+    Step(2);
+    Step(150);
+    EXPECT_NEAR(layer->transform()->position().y, -5.0f, 0.1f) << "halfway after 2.5 s";
+    EXPECT_EQ(mover->Laps(), 0);
+    Step(152);
+    EXPECT_EQ(mover->Laps(), 1) << "the end after 5 s, then back to the start";
+    EXPECT_GT(layer->transform()->position().y, -0.2f);
 }
 
 }  // namespace
