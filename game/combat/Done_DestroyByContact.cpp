@@ -22,6 +22,7 @@
 #include "game/player/PlayerController.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/PlayerSave.h"
+#include "game/waves/EnemyArms.h"
 #include "game/waves/EnemyLook.h"
 #include "game/waves/InfoWave.h"
 #include "game/waves/WaveManager.h"
@@ -215,6 +216,7 @@ void Done_DestroyByContact::RunIMethorInGame() {
     } else {
         SetToMyColider(true);
     }
+    EnemyArms::OnBodyStarted(*this);
 }
 
 void Done_DestroyByContact::Stop() {
@@ -222,8 +224,9 @@ void Done_DestroyByContact::Stop() {
     CanbeStop = false;
     isnhim = false;
     isTrungGaLon = false;
-    isChickenChase = false;
     StopElectric();
+    EnemyArms::OnBodyStopped(*this);
+    isChickenChase = false;
     if (isBoss) {
         if (auto* script = dynamic_cast<IMethorInGame*>(methorBoss.get())) script->Stop();
         LeaveWave(true);
@@ -276,6 +279,7 @@ void Done_DestroyByContact::TakeDamage(float dame) {
             control->PlayExploreSmallSound();
         }
     }
+    EnemyArms::OnBodyHit(*this);
     BreakObject();
 }
 
@@ -368,6 +372,7 @@ void Done_DestroyByContact::DieAsBoss(sky::Vec3 position) {
 
 void Done_DestroyByContact::DieAsEnemy(sky::Vec3 position) {
     ShowExposion(position);
+    EnemyArms::OnBodyDied(*this);
     GameplayControl* control = GameplayControl::Instance();
     if (!isTrungGaLon) {
         if (isCanBeDead) {
@@ -442,6 +447,7 @@ void Done_DestroyByContact::HatchChick() {
             chick->phatnoRecicle = phatnoRecicle;
             chick->ScaleExplosion = ScaleExplosion;
         }
+        EnemyArms::ArmHatchedChick(*this, *chick);
         chick->Translate_heart(HealthOfEgg, 0.0f, false);
         chick->RunIMethorInGame();
         if (GameplayControl* control = GameplayControl::Instance()) control->AddNewMethor(chick);
@@ -510,6 +516,7 @@ bool Done_DestroyByContact::IsVisibleToCamera() const {
 }
 
 void Done_DestroyByContact::Update() {
+    ElectricStep();
     isInvisible = !IsVisibleToCamera();
     InfoWave* wave = Wave();
     constexpr size_t kFewLeft = 3;

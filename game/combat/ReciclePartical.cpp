@@ -5,6 +5,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
 #include "game/collection/ObjectPool.h"
 
@@ -47,10 +48,19 @@ sky::ParticleSystem::Settings BurstSettings(int count, float speedMin, float spe
     return s;
 }
 
+// A small spark where an enemy bullet or a player bullet lands.
+void BuildHit(sky::GameObject& root) {
+    root.SetName("Hit");
+    auto* effect = root.AddComponent<ReciclePartical>();
+    effect->timeToRecylce = 0.4f;
+    AddBurst(root, "Sparks", "Sprites/Effects/spark",
+             BurstSettings(8, 1.5f, 3.0f, 0.08f, 0.16f, 0.3f, sky::Color{1.0f, 0.9f, 0.5f, 1.0f}));
+}
+
 void BuildExplosion(sky::GameObject& root) {
     root.SetName("Explosion");
     auto* effect = root.AddComponent<ReciclePartical>();
-    effect->lifeTime = 0.8f;
+    effect->timeToRecylce = 0.8f;
     // The bright burst at the centre; it pops and fades as the sparks fly.
     sky::GameObject* flash = sky::GameObject::Create("Flash", root.transform());
     auto* flashSprite = flash->AddComponent<sky::SpriteRenderer>();
@@ -71,34 +81,68 @@ sky::Template* ReciclePartical::DefineExplosionTemplate() {
     return sky::Templates::Get(kExplosionTemplate);
 }
 
+sky::Template* ReciclePartical::DefineHitTemplate() {
+    if (!sky::Templates::Has(kHitTemplate)) sky::Templates::Define(kHitTemplate, BuildHit);
+    return sky::Templates::Get(kHitTemplate);
+}
+
+void ControllParticeSystem::SetColor(int index) {
+    const std::vector<sky::Color>& colors = isHasSkin ? myColorSkin : myColorbasic;
+    if (colors.empty()) return;
+    const bool inRange = index >= 0 && index < static_cast<int>(colors.size());
+    const sky::Color color = colors[inRange ? static_cast<size_t>(index) : 0];
+    for (const auto& system : MyParticleSystem) {
+        if (sky::ParticleSystem* particles = system.get()) particles->SetStartColor(color);
+    }
+}
+
 void ReciclePartical::RunIMethorInGame() {
-    m_isRunning = true;
+    countTime = 0.0f;
+    isCount = true;
+    if (ControllParticeSystem* colors = controllParticeSystem.get()) {
+        colors->isHasSkin = isHasSkin;
+        colors->SetColor(idColor);
+    }
     for (auto* particles : gameObject()->GetComponentsInChildren<sky::ParticleSystem>()) {
         particles->Clear(false);
         particles->Play(false);
     }
-    if (sky::Transform* flash = transform()->Find("Flash")) {
-        flash->SetLocalScale({0.4f, 0.4f, 1.0f});
-        sky::Tweens::Scale(flash, 1.2f, lifeTime * 0.35f);
-        if (auto* sprite = flash->gameObject()->GetComponent<sky::SpriteRenderer>()) {
-            sprite->SetColor(sky::Color::White());
-            sky::SpriteRenderer* target = sprite;
-            sky::Tweens::To([target] { return target->color(); }, [target](sky::Color c) { target->SetColor(c); },
-                            sky::Color{1.0f, 1.0f, 1.0f, 0.0f}, lifeTime * 0.5f)
-                .SetTarget(flash->gameObject());
-        }
-    }
-    StartRoutine("IE_Recycle", IE_Recycle());
+    PlayFlash();
+}
+
+void ReciclePartical::PlayFlash() {
+    sky::Transform* flash = transform()->Find("Flash");
+    if (flash == nullptr) return;
+    flash->SetLocalScale({0.4f, 0.4f, 1.0f});
+    sky::Tweens::Scale(flash, 1.2f, timeToRecylce * 0.35f);
+    auto* sprite = flash->gameObject()->GetComponent<sky::SpriteRenderer>();
+    if (sprite == nullptr) return;
+    sprite->SetColor(sky::Color::White());
+    // The tween belongs to the flash object: it dies with it and with every recycle.
+    const sky::Ref<sky::SpriteRenderer> target = sprite;
+    sky::Tweens::To(
+        [target] { return target.get() != nullptr ? target->color() : sky::Color::White(); },
+        [target](sky::Color c) {
+            if (sky::SpriteRenderer* s = target.get()) s->SetColor(c);
+        },
+        sky::Color{1.0f, 1.0f, 1.0f, 0.0f}, timeToRecylce * 0.5f)
+        .SetTarget(flash->gameObject());
+}
+
+void ReciclePartical::Update() {
+    if (!isCount) return;
+    countTime += sky::Time::deltaTime();
+    if (countTime > timeToRecylce) Stop();
 }
 
 void ReciclePartical::Stop() {
-    if (!m_isRunning) return;
-    m_isRunning = false;
-    StopAllRoutines();
-    Tovrin::Collection::ObjectPool::Recycle(gameObject());
-}
-
-sky::Routine ReciclePartical::IE_Recycle() {
-    co_await sky::WaitSeconds(lifeTime);
-    Stop();
+    const bool wasCounting = isCount;
+    isCount = false;
+    countTime = 0.0f;
+    if (!wasCounting) return;
+    if (Tovrin::Collection::ObjectPool::IsSpawned(gameObject())) {
+        Tovrin::Collection::ObjectPool::Recycle(gameObject());
+    } else {
+        sky::GameObject::Destroy(gameObject());
+    }
 }

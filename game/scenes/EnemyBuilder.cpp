@@ -14,6 +14,7 @@
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/bosses/BossScripts.h"
+#include "game/scenes/HazardTemplates.h"
 #include "game/waves/EnemyLook.h"
 
 using Tovrin::Collection::ObjectPool;
@@ -59,6 +60,7 @@ void BuildEnemy(sky::GameObject& root, bool isChick) {
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kEnemyExplosionScale;
     if (!isChick) body->gaconTemplate = sky::Templates::Get(EnemyTemplates::kChick);
+    HazardTemplates::ArmBody(root);
 }
 
 // Boss rigs come with the bosses; until a boss has its own, it flies as an oversized leader

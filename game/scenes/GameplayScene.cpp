@@ -6,4 +6,5 @@ void BuildGameplayScene(sky::GameObject& root) {
     BuildPlayerFighter(root);
     BuildEnemies(root);
     BuildWaveRunner(root);
+    BuildHazards(root);
 }

@@ -19,6 +19,8 @@ void BuildGameplayHud(sky::GameObject& root);
 void BuildPlayerFighter(sky::GameObject& root);
 void BuildEnemies(sky::GameObject& root);
 void BuildWaveRunner(sky::GameObject& root);
+// - hazards: presents, drumsticks, enemy bullets, meteorite showers and their templates.
+void BuildHazards(sky::GameObject& root);
 
 // The whole scene, in the order above.
 void BuildGameplayScene(sky::GameObject& root);

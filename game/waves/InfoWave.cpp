@@ -14,6 +14,7 @@
 #include "game/data/EnemyWaveAnimationData.h"
 #include "game/data/FighterType.h"
 #include "game/save/PlayerSave.h"
+#include "game/waves/EnemyArms.h"
 #include "game/waves/EnemyLook.h"
 #include "game/waves/WaveManager.h"
 
@@ -230,7 +231,7 @@ void InfoWave::ConfigureBody(Done_DestroyByContact& body, int indexInGroup) {
         body.isChickenChase = isfindPlayer;
         if (isfindPlayer) body.SetUp(typeOfFindPlayer, timespace, waitForFly, timeBegin);
     } else {
-        body.isChickenChase = isfindPlayer;
+        EnemyArms::ConfigureFromWave(body, *this);
     }
     body.Translate_Present(xacxuat_congdon, xacSuatRaQua);
     body.xacSuatRaQua = xacSuatRaQua;

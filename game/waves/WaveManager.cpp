@@ -22,6 +22,7 @@
 #include "game/waves/DefaultFormation.h"
 #include "game/waves/IType_Of_Wave.h"
 #include "game/waves/InfoWave.h"
+#include "game/waves/InstantiateMeteorite.h"
 
 using Game::Core::GameMode;
 using Game::Core::GameState;
@@ -301,13 +302,23 @@ void WaveManager::SetupBasicWave(int level, int index, const TempLevelData* data
     BeginWave();
 }
 
-void WaveManager::SetupMeteoriteWave(int level, int, const TempLevelData*) {
+void WaveManager::SetupMeteoriteWave(int level, int index, const TempLevelData* data) {
     SetupTitle(titleText.get(), waveOrder, waveCount);
     AddItem(titleText.get());
-    // Meteorite showers are not in the game yet: the wave shows its title and moves on.
-    sky::Log::Warningf("WaveManager: level %d wave %d is a meteorite shower, which this build cannot play; skipped",
-                       level, waveOrder);
-    m_endAfterItems = true;
+    InstantiateMeteorite* shower = meteoriteController.get();
+    const InfoLevel& info = data->Data[static_cast<size_t>(level)];
+    if (shower == nullptr || info.meteorite.empty()) {
+        sky::Log::Warningf("WaveManager: level %d wave %d is a meteorite shower with nothing to throw; skipped", level,
+                           waveOrder);
+        m_endAfterItems = true;
+        BeginWave();
+        return;
+    }
+    const InfoLevel::Meteorite& r = info.meteorite[static_cast<size_t>(std::clamp(index, 0, info.GetCountMeteorite() - 1))];
+    const Game::Core::LevelDifficultConfig config =
+        difficultConfig != nullptr ? difficultConfig->GetConfig(Difficulty()) : Game::Core::LevelDifficultConfig{};
+    shower->SetupFromRecord(r, config.Meteorite, level, 0);
+    AddItem(shower);
     BeginWave();
 }
 

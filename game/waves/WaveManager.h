@@ -13,6 +13,7 @@ class InfoWave;
 class Controler_Alpha;
 class DefaultFormation;
 class BOSS;
+class InstantiateMeteorite;
 
 namespace Game::Core {
 struct DifficultConfig;
@@ -99,4 +100,8 @@ private:
     bool m_isLevelCleared = false;
     // The wave was set up before the first-play tutorial was done; it begins when it is.
     bool m_waitingForTutorial = false;
+
+public:
+    // The meteorite spawner of the level's showers.
+    sky::Ref<InstantiateMeteorite> meteoriteController;
 };

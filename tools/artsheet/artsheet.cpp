@@ -453,13 +453,13 @@ bool Composite(const std::string& dir) {
 }
 
 // The level bosses (ids 0-4): icon, rig in every animation and their bullets beside them.
-struct BossRow {
+struct LevelBossRow {
     int id;
     std::vector<std::string> bullets;
 };
 
 bool LevelBosses(const std::string& dir) {
-    const std::vector<BossRow> rows = {
+    const std::vector<LevelBossRow> rows = {
         {0, {"boss0_fan", "boss0_sweep", "boss0_aim"}},
         {1, {"boss1_fan", "boss1_burst", "boss1_aim"}},
         {2, {"boss2_ring", "boss2_stream", "boss2_volley"}},
@@ -473,7 +473,7 @@ bool LevelBosses(const std::string& dir) {
     const char* heads[] = {"icon", "idle", "attack", "hit", "dies", "bullets"};
     for (int c = 0; c < kCols; ++c) sheet.Label(heads[c], {sheet.left() + (c + 0.5f) * kCell, sheet.top() - 0.25f, 0});
     for (size_t r = 0; r < rows.size(); ++r) {
-        const BossRow& row = rows[r];
+        const LevelBossRow& row = rows[r];
         const float y = sheet.top() - 0.5f - r * (kCell + 0.3f) - kCell / 2;
         const std::string id = std::to_string(row.id);
         const std::string rig = "Boss/Boss" + id;
