@@ -56,6 +56,8 @@ void GameplayControl::ContinueEndless() {}
 void GameplayControl::BackHome() {}
 void GameplayControl::_ShowPopupEndGame() {}
 
+void GameplayControl::SetCoinEndGame(int value) { coinEndGame = value; }
+
 void GameplayControl::Start() {}
 void GameplayControl::Update() {}
 

@@ -110,6 +110,9 @@ private:
     int coinEndGame = 0;
     float timePlayed = 0.0f;
     bool isPow = false;
+
+public:
+    void SetCoinEndGame(int value);
 };
 
 }  // namespace Game::Core

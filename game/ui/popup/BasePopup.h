@@ -2,6 +2,8 @@
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
+#include "engine/core/Object.h"
+#include "game/collection/MenuAnimation.h"
 #include "game/ui/popup/PopupType.h"
 
 namespace Game::UI::Popup {
@@ -15,7 +17,9 @@ public:
     sky::EventList<> onHideEvents;
 
     PopupType Type() const { return type; }
-    bool IsShow() const { return m_isShow; }
+    // The direction of the show/hide animation (true from the moment Show starts it); without an
+    // animation, whether Show was called last.
+    bool IsShow() const;
 
     virtual void Show();
     virtual void Hide();
@@ -29,8 +33,12 @@ protected:
 
     bool isInited = false;
 
+    // The show/hide animation on the popup's own object, found on first use and kept.
+    Tovrin::Collection::MenuAnimation* MenuAni();
+
 private:
     bool m_isShow = false;
+    sky::Ref<Tovrin::Collection::MenuAnimation> menuAni;
 };
 
 }  // namespace Game::UI::Popup
