@@ -27,6 +27,11 @@ void RestoreTimeScale() {
 void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::string& where, int level) {
     sky::AdMediation& mediation = sky::Sdk::Mediation();
     RVDebug::Log("ShowRewardAds " + where + " level " + std::to_string(level));
+    if (!mediation.IsInitialized()) {
+        // The first request starts the SDK; the ad after it can be shown.
+        mediation.Initialize([] { sky::Sdk::Mediation().Load(sky::AdFormat::Rewarded, kRewardedUnit); });
+        return;
+    }
     if (!mediation.IsReady(sky::AdFormat::Rewarded, kRewardedUnit)) {
         mediation.Load(sky::AdFormat::Rewarded, kRewardedUnit);
         return;

@@ -33,6 +33,9 @@ void SetActive(const sky::Ref<sky::GameObject>& obj, bool active) {
     if (sky::GameObject* o = obj.get()) o->SetActive(active);
 }
 
+// Sixty frame times summed in single precision can land a hair under one second.
+constexpr float kSecondSlack = 1e-4f;
+
 const char* CurrencyIcon(CurrencyType type) { return type == CurrencyType::Coin ? "Sprites/Icons/coin" : "Sprites/Icons/gem"; }
 
 }  // namespace
@@ -112,7 +115,7 @@ sky::Routine PopupRevival::IE_Counting() {
         }
         if (!isCounting) continue;
         accumulator += sky::Time::deltaTime();
-        if (accumulator >= 1.0f) {
+        if (accumulator + kSecondSlack >= 1.0f) {
             accumulator = 0.0f;
             ShowTime(m_timeLeft - 1);
         }
