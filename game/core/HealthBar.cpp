@@ -17,8 +17,10 @@ namespace {
 // The bar is laid out in canvas units and shrunk into the world: 100 canvas units per world unit,
 // as the sprites are drawn.
 constexpr float kUnitsPerWorldUnit = 100.0f;
-constexpr float kHeightRatio = 0.125f;
-constexpr float kFillInset = 0.06f;
+// The frame's proportions, and the fill inside it, as the art draws them.
+constexpr float kHeightRatio = 48.0f / 540.0f;
+constexpr float kFillWidth = 510.0f / 540.0f;
+constexpr float kFillHeight = 24.0f / 48.0f;
 
 }  // namespace
 
@@ -37,9 +39,8 @@ HealthBar* HealthBar::Create(sky::Transform* parent, sky::Vec2 offset, float wid
     sky::Image* frame = sky::UiBuilder::CreateImage("Frame", root->transform(), sky::Color::White(), size);
     frame->SetSprite(sky::Sprite::Load("Sprites/HUD/boss_health_frame"));
     frame->SetRaycastTarget(false);
-    const float inset = size.y * kFillInset * 2.0f;
     sky::Image* fill = sky::UiBuilder::CreateImage("Fill", frame->transform(), sky::Color::White(),
-                                                   {size.x - inset * 2.0f, size.y - inset * 2.0f});
+                                                   {size.x * kFillWidth, size.y * kFillHeight});
     fill->SetSprite(sky::Sprite::Load("Sprites/HUD/boss_health_fill"));
     fill->SetType(sky::Image::Type::Filled);
     fill->SetFillMethod(sky::Image::FillMethod::Horizontal);

@@ -59,27 +59,33 @@ LabelStyle Style(int size, sky::Color color = sky::Color::White(), sky::TextAnch
     return style;
 }
 
-// Score (top left) and, below it, the picked-up coins and the spare lives.
+// Score (top left) and, below it, the picked-up coins and the spare lives. The score and coin
+// panels carry their own star and coin at the left, so they keep the art's proportions.
 void BuildCounters(GameplayUIControl& hud, sky::Transform* playerUI) {
-    sky::Image* score = HudWidgets::Frame("ScorePanel", playerUI, "Sprites/HUD/score_panel", {400.0f, 132.0f}, {},
-                                          Palette::Navy);
-    HudWidgets::Anchored(score->gameObject(), kTopLeft, {400.0f, 132.0f}, {kMargin, -kMargin});
-    HudWidgets::Term("Caption", score->transform(), "hud_score_caption", {340.0f, 40.0f}, {0.0f, 36.0f},
-                     Style(28, Palette::LightBlue, sky::TextAnchor::MiddleLeft), true);
-    hud.paramScore = sky::Ref<sky::LocalizedText>(HudWidgets::Term(
-        "Score", score->transform(), "hud_score", {340.0f, 70.0f}, {0.0f, -16.0f}, Style(58, sky::Color::White(), sky::TextAnchor::MiddleLeft)));
+    constexpr Vec2 kScoreSize{420.0f, 112.0f};
+    sky::Image* score = HudWidgets::Picture("ScorePanel", playerUI, "Sprites/HUD/score_panel", kScoreSize, {}, Palette::Navy);
+    HudWidgets::Anchored(score->gameObject(), kTopLeft, kScoreSize, {kMargin, -kMargin});
+    HudWidgets::Term("Caption", score->transform(), "hud_score_caption", {280.0f, 34.0f}, {45.0f, 30.0f},
+                     Style(26, Palette::LightBlue, sky::TextAnchor::MiddleLeft), true);
+    hud.paramScore = sky::Ref<sky::LocalizedText>(HudWidgets::Term("Score", score->transform(), "hud_score", {280.0f, 62.0f},
+                                                                   {45.0f, -14.0f}, Style(52, sky::Color::White(), sky::TextAnchor::MiddleLeft)));
 
-    sky::Image* coins = HudWidgets::Frame("CoinPanel", playerUI, "Sprites/HUD/coin_panel", {250.0f, 84.0f}, {}, Palette::Navy);
-    HudWidgets::Anchored(coins->gameObject(), kTopLeft, {250.0f, 84.0f}, {kMargin, -kMargin - 132.0f - 14.0f});
-    HudWidgets::Picture("Icon", coins->transform(), "Sprites/Pickups/drumstick", {64.0f, 64.0f}, {-82.0f, 0.0f}, Palette::Gold);
-    hud.paramBouns = sky::Ref<sky::LocalizedText>(HudWidgets::Term(
-        "Coins", coins->transform(), "hud_coin", {150.0f, 64.0f}, {36.0f, 0.0f}, Style(44, sky::Color::White(), sky::TextAnchor::MiddleLeft)));
+    constexpr Vec2 kCoinSize{270.0f, 84.0f};
+    constexpr float kRowY = -kMargin - 112.0f - 14.0f;
+    sky::Image* coins = HudWidgets::Picture("CoinPanel", playerUI, "Sprites/HUD/coin_panel", kCoinSize, {}, Palette::Navy);
+    HudWidgets::Anchored(coins->gameObject(), kTopLeft, kCoinSize, {kMargin, kRowY});
+    hud.paramBouns = sky::Ref<sky::LocalizedText>(HudWidgets::Term("Coins", coins->transform(), "hud_coin", {170.0f, 60.0f},
+                                                                   {32.0f, 0.0f}, Style(42, sky::Color::White(), sky::TextAnchor::MiddleLeft)));
 
-    sky::Image* lives = HudWidgets::Frame("LifePanel", playerUI, "Sprites/HUD/coin_panel", {136.0f, 84.0f}, {}, Palette::Navy);
-    HudWidgets::Anchored(lives->gameObject(), kTopLeft, {136.0f, 84.0f}, {kMargin + 250.0f + 14.0f, -kMargin - 132.0f - 14.0f});
-    HudWidgets::Picture("Icon", lives->transform(), "Sprites/HUD/heart", {60.0f, 60.0f}, {-30.0f, 0.0f}, Palette::Red);
-    hud.txtHeart = sky::Ref<sky::Text>(HudWidgets::Label("Lives", lives->transform(), "0", {60.0f, 64.0f}, {34.0f, 0.0f},
-                                                         Style(44, sky::Color::White(), sky::TextAnchor::MiddleLeft)));
+    constexpr Vec2 kLifeSize{136.0f, 84.0f};
+    sky::Image* lives = HudWidgets::Frame("LifePanel", playerUI, "Sprites/UI/loading_bar_frame", kLifeSize, {}, Palette::Navy);
+    HudWidgets::Anchored(lives->gameObject(), kTopLeft, kLifeSize, {kMargin + kCoinSize.x + 14.0f, kRowY});
+    // The frame is a pill: slicing it at half its height keeps the round ends whole.
+    lives->SetBorder(26.0f, 26.0f, 26.0f, 26.0f);
+    lives->SetPixelsPerUnitMultiplier(26.0f / (kLifeSize.y * 0.5f));
+    HudWidgets::Picture("Icon", lives->transform(), "Sprites/HUD/heart", {58.0f, 51.0f}, {-28.0f, 0.0f}, Palette::Red);
+    hud.txtHeart = sky::Ref<sky::Text>(HudWidgets::Label("Lives", lives->transform(), "0", {56.0f, 60.0f}, {34.0f, 0.0f},
+                                                         Style(42, sky::Color::White(), sky::TextAnchor::MiddleLeft)));
 }
 
 // The title of the level between the score and the pause button, one group per kind of mode.
@@ -119,18 +125,18 @@ void BuildTitles(GameplayUIControl& hud, sky::Transform* playerUI, Game::UI::Pop
 }
 
 void BuildButtons(GameplayUIControl& hud, sky::Transform* playerUI) {
-    sky::Button* pause = HudWidgets::ImageButton("BtnPause", playerUI, "Sprites/HUD/pause", {128.0f, 128.0f}, {}, Palette::Header);
+    sky::Button* pause = HudWidgets::ImageButton("BtnPause", playerUI, "Sprites/HUD/pause", {128.0f, 128.0f}, {}, Palette::Header, false);
     HudWidgets::Anchored(pause->gameObject(), kTopRight, {128.0f, 128.0f}, {-kMargin, -kMargin});
     HudWidgets::Bind(pause, &hud, &GameplayUIControl::_OnClick_Pause);
 
     sky::Button* shield = HudWidgets::ImageButton("BtnShield", playerUI, "Sprites/HUD/button_shield", {150.0f, 150.0f}, {},
-                                                  Palette::GemBlue);
+                                                  Palette::GemBlue, false);
     HudWidgets::Anchored(shield->gameObject(), kBottomRight, {150.0f, 150.0f}, {-kMargin, 120.0f + 150.0f + 24.0f});
     HudWidgets::Bind(shield, &hud, &GameplayUIControl::_OnClick_Shield);
     hud.btnShield = sky::Ref<sky::GameObject>(shield->gameObject());
 
     sky::Button* rocket = HudWidgets::ImageButton("BtnRocket", playerUI, "Sprites/HUD/button_rocket", {150.0f, 150.0f}, {},
-                                                  Palette::Red);
+                                                  Palette::Red, false);
     HudWidgets::Anchored(rocket->gameObject(), kBottomRight, {150.0f, 150.0f}, {-kMargin, 120.0f});
     HudWidgets::Bind(rocket, &hud, &GameplayUIControl::_OnClick_Rocket);
     hud.btnRocket = sky::Ref<sky::GameObject>(rocket->gameObject());
@@ -174,14 +180,15 @@ void BuildWarning(GameplayUIControl& hud, sky::Transform* parent) {
             rect->SetAnchoredPosition({});
             parts.myListImage.emplace_back(strip);
         }
+        // The banner keeps the art's proportions (its ribbon ends must not stretch).
         sky::GameObject* sign = sky::GameObject::Create("Sign", obj->transform());
-        HudWidgets::Anchored(sign, kCentre, {940.0f, 210.0f}, {0.0f, 420.0f});
-        sky::Image* banner = HudWidgets::Frame("Banner", sign->transform(), "Sprites/HUD/wave_banner", {940.0f, 210.0f}, {},
-                                               sky::Color{0.35f, 0.04f, 0.08f, 0.9f});
-        HudWidgets::Picture("Icon", banner->transform(), "Sprites/HUD/warning", {150.0f, 150.0f}, {-360.0f, 0.0f}, Palette::Gold);
-        HudWidgets::Term("Title", banner->transform(), "warning_title", {640.0f, 90.0f}, {70.0f, 40.0f}, Style(72, Palette::Red), true);
-        HudWidgets::Term("Message", banner->transform(), "warning_" + std::to_string(id), {640.0f, 60.0f}, {70.0f, -46.0f},
-                         Style(34));
+        HudWidgets::Anchored(sign, kCentre, {900.0f, 330.0f}, {0.0f, 360.0f});
+        sky::Image* banner = HudWidgets::Picture("Banner", sign->transform(), "Sprites/HUD/wave_banner", {900.0f, 200.0f},
+                                                 {0.0f, -60.0f}, sky::Color{0.35f, 0.04f, 0.08f, 0.9f});
+        HudWidgets::Picture("Icon", sign->transform(), "Sprites/HUD/warning", {136.0f, 120.0f}, {0.0f, 100.0f}, Palette::Gold);
+        HudWidgets::Term("Title", banner->transform(), "warning_title", {660.0f, 66.0f}, {0.0f, 12.0f}, Style(58, Palette::Gold), true);
+        HudWidgets::Term("Message", banner->transform(), "warning_" + std::to_string(id), {660.0f, 44.0f}, {0.0f, -42.0f},
+                         Style(30));
         parts.ListObject.emplace_back(sign);
         obj->SetActive(false);
         warning->nguyhiemObj.emplace_back(obj);

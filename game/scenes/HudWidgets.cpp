@@ -77,6 +77,7 @@ sky::Text* Label(const std::string& name, sky::Transform* parent, const std::str
     sky::Text* label = sky::UiBuilder::CreateText(name, parent, text, style.fontSize, size, position, style.alignment);
     label->SetFontStyle(style.bold ? sky::Text::FontStyle::Bold : sky::Text::FontStyle::Normal);
     label->SetColor(style.color);
+    label->SetWrap(style.wrap);
     label->SetBestFit(true, std::max(10, style.fontSize / 2), style.fontSize);
     if (style.outline) label->SetEffect(sky::Text::Effect::Outline, Palette::Outline, {3.0f, -3.0f});
     label->SetRaycastTarget(false);
@@ -93,11 +94,11 @@ sky::LocalizedText* Term(const std::string& name, sky::Transform* parent, const 
 }
 
 sky::Button* ImageButton(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                         sky::Vec2 position, sky::Color fallback) {
+                         sky::Vec2 position, sky::Color fallback, bool sliced) {
     sky::Button* button = sky::UiBuilder::CreateButton(name, parent, {}, size, position, sky::Color::White());
     auto* image = button->GetComponent<sky::Image>();
     SetSprite(image, sprite, fallback);
-    if (image != nullptr && image->sprite()) {
+    if (sliced && image != nullptr && image->sprite()) {
         const float border = std::min(40.0f, std::min(image->sprite()->rect().width, image->sprite()->rect().height) / 3.0f);
         image->SetType(sky::Image::Type::Sliced);
         image->SetBorder(border, border, border, border);

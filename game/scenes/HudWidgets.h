@@ -35,6 +35,9 @@ inline constexpr sky::Color Red{0.902f, 0.224f, 0.275f, 1.0f};
 inline constexpr sky::Color Green{0.180f, 0.769f, 0.714f, 1.0f};
 inline constexpr sky::Color Outline{0.169f, 0.176f, 0.259f, 1.0f};
 inline constexpr sky::Color Dim{0.0f, 0.0f, 0.02f, 1.0f};
+// Text on the light inside of a panel.
+inline constexpr sky::Color Ink{0.169f, 0.176f, 0.259f, 1.0f};
+inline constexpr sky::Color Steel{0.290f, 0.435f, 0.647f, 1.0f};
 }  // namespace Palette
 
 // An overlay canvas under `parent`, scaled from 1080 wide (a taller phone gets a taller canvas).
@@ -58,6 +61,8 @@ struct LabelStyle {
     sky::Color color = sky::Color::White();
     bool outline = true;
     sky::TextAnchor alignment = sky::TextAnchor::MiddleCenter;
+    // Off: one line, shrunk to fit.
+    bool wrap = false;
 };
 
 sky::Text* Label(const std::string& name, sky::Transform* parent, const std::string& text, sky::Vec2 size,
@@ -68,7 +73,7 @@ sky::LocalizedText* Term(const std::string& name, sky::Transform* parent, const 
 
 // A button with a sprite, an optional icon at its left and a localised label.
 sky::Button* ImageButton(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                         sky::Vec2 position, sky::Color fallback);
+                         sky::Vec2 position, sky::Color fallback, bool sliced = true);
 sky::LocalizedText* ButtonLabel(sky::Button* button, const std::string& term, int fontSize, float leftInset = 0.0f);
 sky::Image* ButtonIcon(sky::Button* button, const std::string& sprite, float size, float x);
 

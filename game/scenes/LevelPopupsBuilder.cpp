@@ -43,6 +43,14 @@ LabelStyle Style(int size, sky::Color color = sky::Color::White(), sky::TextAnch
     return style;
 }
 
+// Text on the light inside of a panel: dark, without the outline the texts over the level need.
+LabelStyle Ink(int size, sky::Color color = Palette::Ink, bool wrap = false) {
+    LabelStyle style = Style(size, color);
+    style.outline = false;
+    style.wrap = wrap;
+    return style;
+}
+
 // The popup's frame: a dim over the level and a panel with a header, both animated in and out on
 // real time (the pause popup opens at time scale 0).
 template <class TPopup>
@@ -96,19 +104,25 @@ sky::Text* AmountRow(const std::string& name, sky::Transform* parent, const std:
     sky::GameObject* row = sky::GameObject::Create(name, parent);
     HudWidgets::Anchored(row, {0.5f, 0.5f}, {600.0f, 100.0f}, {0.0f, y});
     HudWidgets::Picture("Icon", row->transform(), icon, {86.0f, 86.0f}, {-150.0f, 0.0f}, iconFallback);
-    return HudWidgets::Label("Value", row->transform(), "0", {360.0f, 96.0f}, {90.0f, 0.0f}, Style(76, color, sky::TextAnchor::MiddleLeft));
+    return HudWidgets::Label("Value", row->transform(), "0", {360.0f, 96.0f}, {90.0f, 0.0f}, Style(72, color, sky::TextAnchor::MiddleLeft));
+}
+
+void NoThanksLabel(sky::Button* button) {
+    auto* text = HudWidgets::ButtonLabel(button, "btn_no_thanks", 40)->GetComponent<sky::Text>();
+    text->SetColor(Palette::Steel);
+    text->SetEffect(sky::Text::Effect::None);
 }
 
 PopupEndGame* BuildEndGame(sky::Transform* layer) {
     sky::Transform* panel = nullptr;
-    auto* popup = PopupFrame<PopupEndGame>("PopupEndGame", layer, PopupType::EndGame, {940.0f, 1320.0f}, "", panel);
+    auto* popup = PopupFrame<PopupEndGame>("PopupEndGame", layer, PopupType::EndGame, {940.0f, 1240.0f}, "", panel);
     sky::Transform* header = panel->Find("Header");
 
     // Win and lose each have their own ribbon and title.
-    sky::Image* winRibbon = HudWidgets::Picture("RibbonVictory", panel, "Sprites/UI/ribbon_victory", {980.0f, 250.0f}, {0.0f, 620.0f},
+    sky::Image* winRibbon = HudWidgets::Picture("RibbonVictory", panel, "Sprites/UI/ribbon_victory", {980.0f, 253.0f}, {0.0f, 590.0f},
                                                 Palette::Gold);
     HudWidgets::Term("Title", winRibbon->transform(), "end_victory", {640.0f, 120.0f}, {0.0f, 20.0f}, Style(88), true);
-    sky::Image* loseRibbon = HudWidgets::Picture("RibbonDefeat", panel, "Sprites/UI/ribbon_defeat", {980.0f, 250.0f}, {0.0f, 620.0f},
+    sky::Image* loseRibbon = HudWidgets::Picture("RibbonDefeat", panel, "Sprites/UI/ribbon_defeat", {980.0f, 253.0f}, {0.0f, 590.0f},
                                                  Palette::Red);
     HudWidgets::Term("Title", loseRibbon->transform(), "end_defeat", {640.0f, 120.0f}, {0.0f, 20.0f}, Style(88), true);
     if (header != nullptr) header->gameObject()->SetActive(false);
@@ -117,7 +131,7 @@ PopupEndGame* BuildEndGame(sky::Transform* layer) {
 
     // Stars over the victory ribbon.
     sky::GameObject* stars = sky::GameObject::Create("Stars", panel);
-    HudWidgets::Anchored(stars, {0.5f, 0.5f}, {600.0f, 160.0f}, {0.0f, 440.0f});
+    HudWidgets::Anchored(stars, {0.5f, 0.5f}, {600.0f, 160.0f}, {0.0f, 410.0f});
     const float starX[] = {-190.0f, 0.0f, 190.0f};
     const float starY[] = {-10.0f, 20.0f, -10.0f};
     const float starSize[] = {130.0f, 160.0f, 130.0f};
@@ -126,34 +140,34 @@ PopupEndGame* BuildEndGame(sky::Transform* layer) {
                             {starX[i], starY[i]}, Palette::Gold);
     }
     popup->objsOfWin.emplace_back(stars);
-    HudWidgets::Term("LoseHint", panel, "end_defeat_hint", {800.0f, 120.0f}, {0.0f, 430.0f}, Style(40, Palette::LightBlue));
+    HudWidgets::Term("LoseHint", panel, "end_defeat_hint", {780.0f, 130.0f}, {0.0f, 410.0f}, Ink(42, Palette::Steel, true));
     popup->objsOfLose.emplace_back(panel->Find("LoseHint")->gameObject());
 
-    HudWidgets::Term("ScoreCaption", panel, "end_score", {600.0f, 50.0f}, {0.0f, 310.0f}, Style(36, Palette::LightBlue), true);
-    popup->txtScore = sky::Ref<sky::Text>(HudWidgets::Label("Score", panel, "0", {760.0f, 100.0f}, {0.0f, 240.0f}, Style(84)));
-    popup->txtCoin = sky::Ref<sky::Text>(AmountRow("Coins", panel, "Sprites/Icons/coin", Palette::Gold, 110.0f, Palette::Gold));
+    HudWidgets::Term("ScoreCaption", panel, "end_score", {600.0f, 50.0f}, {0.0f, 290.0f}, Ink(36, Palette::Steel), true);
+    popup->txtScore = sky::Ref<sky::Text>(HudWidgets::Label("Score", panel, "0", {760.0f, 100.0f}, {0.0f, 225.0f}, Ink(84)));
+    popup->txtCoin = sky::Ref<sky::Text>(AmountRow("Coins", panel, "Sprites/Icons/coin", Palette::Gold, 100.0f, Palette::Gold));
 
-    sky::LocalizedText* bonus = HudWidgets::Term("FirstClear", panel, "end_first_clear", {700.0f, 50.0f}, {0.0f, 20.0f},
-                                                 Style(34, Palette::Green), true);
+    sky::LocalizedText* bonus = HudWidgets::Term("FirstClear", panel, "end_first_clear", {700.0f, 50.0f}, {0.0f, 5.0f},
+                                                 Ink(34, Palette::Steel), true);
     popup->objBouns = sky::Ref<sky::GameObject>(bonus->gameObject());
-    sky::Text* gem = AmountRow("Gems", panel, "Sprites/Icons/gem", Palette::GemBlue, -60.0f, Palette::GemBlue);
+    sky::Text* gem = AmountRow("Gems", panel, "Sprites/Icons/gem", Palette::GemBlue, -75.0f, Palette::GemBlue);
     popup->txtGem = sky::Ref<sky::Text>(gem);
     popup->objGem = sky::Ref<sky::GameObject>(gem->transform()->parent()->gameObject());
 
     // Buttons: the way on is the big one (next level on a win, replay on a loss).
     const Vec2 big{640.0f, 150.0f};
-    sky::Button* next = WideButton("BtnNext", panel, "Sprites/Icons/ui_button_green", Palette::Green, "btn_next", big, {0.0f, -260.0f},
+    sky::Button* next = WideButton("BtnNext", panel, "Sprites/Icons/ui_button_green", Palette::Green, "btn_next", big, {0.0f, -240.0f},
                                    "Sprites/UI/button_next");
     HudWidgets::Bind(next, popup, &PopupEndGame::_OnClick_Next);
     popup->objsOfWin.emplace_back(next->gameObject());
     sky::Button* replayBig = WideButton("BtnReplayBig", panel, "Sprites/Icons/ui_button_green", Palette::Green, "btn_replay", big,
-                                        {0.0f, -260.0f}, "Sprites/UI/button_replay");
+                                        {0.0f, -240.0f}, "Sprites/UI/button_replay");
     HudWidgets::Bind(replayBig, popup, &PopupEndGame::_OnClick_Replay);
     popup->objsOfLose.emplace_back(replayBig->gameObject());
 
     const Vec2 small{260.0f, 130.0f};
     sky::GameObject* winRow = sky::GameObject::Create("WinRow", panel);
-    HudWidgets::Anchored(winRow, {0.5f, 0.5f}, {860.0f, 130.0f}, {0.0f, -450.0f});
+    HudWidgets::Anchored(winRow, {0.5f, 0.5f}, {860.0f, 130.0f}, {0.0f, -425.0f});
     sky::Button* replay = WideButton("BtnReplay", winRow->transform(), "Sprites/Icons/ui_button_orange", Palette::Gold, "btn_replay",
                                      small, {-290.0f, 0.0f});
     HudWidgets::Bind(replay, popup, &PopupEndGame::_OnClick_Replay);
@@ -166,7 +180,7 @@ PopupEndGame* BuildEndGame(sky::Transform* layer) {
     popup->objsOfWin.emplace_back(winRow);
 
     sky::GameObject* loseRow = sky::GameObject::Create("LoseRow", panel);
-    HudWidgets::Anchored(loseRow, {0.5f, 0.5f}, {860.0f, 130.0f}, {0.0f, -450.0f});
+    HudWidgets::Anchored(loseRow, {0.5f, 0.5f}, {860.0f, 130.0f}, {0.0f, -425.0f});
     const Vec2 half{380.0f, 130.0f};
     sky::Button* upgradeLose = WideButton("BtnUpgrade", loseRow->transform(), "Sprites/Icons/ui_button_purple", Palette::Header,
                                           "btn_upgrade", half, {-200.0f, 0.0f});
@@ -181,7 +195,7 @@ PopupEndGame* BuildEndGame(sky::Transform* layer) {
 PopupPause* BuildPause(sky::Transform* layer) {
     sky::Transform* panel = nullptr;
     auto* popup = PopupFrame<PopupPause>("PopupPause", layer, PopupType::Pause, {860.0f, 820.0f}, "pause_title", panel);
-    HudWidgets::Term("Hint", panel, "pause_hint", {720.0f, 120.0f}, {0.0f, 150.0f}, Style(40, Palette::LightBlue));
+    HudWidgets::Term("Hint", panel, "pause_hint", {720.0f, 120.0f}, {0.0f, 150.0f}, Ink(42, Palette::Steel, true));
     sky::Button* resume = WideButton("BtnResume", panel, "Sprites/Icons/ui_button_green", Palette::Green, "btn_resume",
                                      {600.0f, 150.0f}, {0.0f, -30.0f}, "Sprites/UI/button_play");
     HudWidgets::Bind(resume, static_cast<BasePopup*>(popup), &BasePopup::_OnClick_Close);
@@ -196,16 +210,20 @@ PopupRevival* BuildRevival(sky::Transform* layer) {
     auto* popup = PopupFrame<PopupRevival>("PopupRevival", layer, PopupType::Revival, {900.0f, 1200.0f}, "revival_title", panel);
 
     // The clock: a ring that empties as the seconds run, the seconds inside.
-    sky::Image* track = HudWidgets::Picture("RingTrack", panel, "", {320.0f, 320.0f}, {0.0f, 250.0f}, Palette::Navy);
+    sky::GameObject* clock = sky::GameObject::Create("Clock", panel);
+    HudWidgets::Stretch(clock);
+    popup->objClock = sky::Ref<sky::GameObject>(clock);
+    sky::Image* track = HudWidgets::Picture("RingTrack", clock->transform(), "", {320.0f, 320.0f}, {0.0f, 250.0f}, Palette::Navy);
     track->SetSprite(HudWidgets::RingSprite());
-    sky::Image* ring = HudWidgets::Picture("Ring", panel, "", {320.0f, 320.0f}, {0.0f, 250.0f}, Palette::GemBlue);
+    sky::Image* ring = HudWidgets::Picture("Ring", clock->transform(), "", {320.0f, 320.0f}, {0.0f, 250.0f}, Palette::GemBlue);
     ring->SetSprite(HudWidgets::RingSprite());
     ring->SetType(sky::Image::Type::Filled);
     ring->SetFillMethod(sky::Image::FillMethod::Radial360);
     ring->SetFillOrigin(sky::Image::FillOrigin::Top);
     popup->imgTimeRing = sky::Ref<sky::Image>(ring);
-    popup->txtTimeCount = sky::Ref<sky::Text>(HudWidgets::Label("Time", panel, "10", {240.0f, 180.0f}, {0.0f, 250.0f}, Style(150)));
-    HudWidgets::Term("Hint", panel, "revival_hint", {760.0f, 60.0f}, {0.0f, 40.0f}, Style(38, Palette::LightBlue));
+    popup->txtTimeCount =
+        sky::Ref<sky::Text>(HudWidgets::Label("Time", clock->transform(), "10", {240.0f, 180.0f}, {0.0f, 250.0f}, Ink(150)));
+    HudWidgets::Term("Hint", clock->transform(), "revival_hint", {760.0f, 60.0f}, {0.0f, 40.0f}, Ink(38, Palette::Steel));
 
     sky::Button* byGem = WideButton("BtnGem", panel, "Sprites/Icons/ui_button_green", Palette::Green, "btn_revive", {640.0f, 150.0f},
                                     {0.0f, -110.0f});
@@ -225,14 +243,14 @@ PopupRevival* BuildRevival(sky::Transform* layer) {
 
     sky::Button* noThanks = HudWidgets::ImageButton("BtnNoThanks", panel, "", {480.0f, 90.0f}, {0.0f, -460.0f},
                                                     sky::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    HudWidgets::ButtonLabel(noThanks, "btn_no_thanks", 40)->GetComponent<sky::Text>()->SetColor(Palette::LightBlue);
+    NoThanksLabel(noThanks);
     HudWidgets::Bind(noThanks, popup, &PopupRevival::_OnClick_Nothank);
 
     // The very first offer: a free revival instead of the clock and the prices.
     sky::GameObject* tutorial = sky::GameObject::Create("Tutorial", panel);
     HudWidgets::Stretch(tutorial);
     HudWidgets::Picture("Fighter", tutorial->transform(), "Sprites/Icons/fighter_1", {260.0f, 260.0f}, {0.0f, 260.0f}, Palette::GemBlue);
-    HudWidgets::Term("Text", tutorial->transform(), "revival_tutorial", {760.0f, 120.0f}, {0.0f, 50.0f}, Style(44, Palette::Gold));
+    HudWidgets::Term("Text", tutorial->transform(), "revival_tutorial", {760.0f, 130.0f}, {0.0f, 40.0f}, Ink(46, Palette::Ink, true));
     sky::Button* free = WideButton("BtnFree", tutorial->transform(), "Sprites/Icons/ui_button_green", Palette::Green, "btn_revive_free",
                                    {640.0f, 150.0f}, {0.0f, -180.0f}, "Sprites/UI/button_play");
     HudWidgets::Bind(free, popup, &PopupRevival::_OnClick_Tutorial);
@@ -246,13 +264,13 @@ PopupBounsReward* BuildBonus(sky::Transform* layer) {
     auto* popup = PopupFrame<PopupBounsReward>("PopupBounsReward", layer, PopupType::BounsReward, {860.0f, 1000.0f}, "bonus_title",
                                                panel);
     HudWidgets::Picture("Gift", panel, "Sprites/Icons/box_normal", {300.0f, 300.0f}, {0.0f, 200.0f}, Palette::Gold);
-    HudWidgets::Term("Text", panel, "bonus_text", {740.0f, 130.0f}, {0.0f, -20.0f}, Style(42));
+    HudWidgets::Term("Text", panel, "bonus_text", {740.0f, 130.0f}, {0.0f, -20.0f}, Ink(42, Palette::Ink, true));
     sky::Button* get = WideButton("BtnGet", panel, "Sprites/Icons/ui_button_green", Palette::Green, "btn_bonus_get", {600.0f, 150.0f},
                                   {0.0f, -200.0f}, "Sprites/UI/button_ads");
     HudWidgets::Bind(get, popup, &PopupBounsReward::_OnClick_Get);
     sky::Button* noThanks = HudWidgets::ImageButton("BtnNoThanks", panel, "", {480.0f, 90.0f}, {0.0f, -360.0f},
                                                     sky::Color{0.0f, 0.0f, 0.0f, 0.0f});
-    HudWidgets::ButtonLabel(noThanks, "btn_no_thanks", 40)->GetComponent<sky::Text>()->SetColor(Palette::LightBlue);
+    NoThanksLabel(noThanks);
     HudWidgets::Bind(noThanks, static_cast<BasePopup*>(popup), &BasePopup::_OnClick_Close);
     sky::Button* close = HudWidgets::ImageButton("BtnClose", panel, "Sprites/UI/button_close", {110.0f, 110.0f}, {380.0f, 470.0f},
                                                  Palette::Red);

@@ -42,6 +42,7 @@ const char* CurrencyIcon(CurrencyType type) { return type == CurrencyType::Coin 
 
 void PopupRevival::UpdateState() {
     m_answered = false;
+    SetActive(objClock, true);
     if (sky::Text* text = txtTimeCount.get()) text->gameObject()->SetActive(true);
     const auto* save = Game::Save::PlayerSave::Instance();
     if ((save != nullptr && save->TutorialRevival()) || IsEndless()) {
@@ -53,7 +54,7 @@ void PopupRevival::UpdateState() {
     }
     // The first offer ever: a free revival, explained, with no clock running against it.
     if (sky::Text* text = txtTimeCount.get()) text->gameObject()->SetActive(false);
-    if (sky::Image* ring = imgTimeRing.get()) ring->gameObject()->SetActive(false);
+    SetActive(objClock, false);
     SetActive(btnAds, false);
     SetActive(btnCoin, false);
     SetActive(tutorial, true);
@@ -100,10 +101,7 @@ sky::Routine PopupRevival::IE_Counting() {
     isCounting = true;
     ShowTime(timeCount);
     float accumulator = 0.0f;
-    if (sky::Image* ring = imgTimeRing.get()) {
-        ring->gameObject()->SetActive(true);
-        ring->SetFillAmount(1.0f);
-    }
+    if (sky::Image* ring = imgTimeRing.get()) ring->SetFillAmount(1.0f);
     for (;;) {
         co_await sky::EndOfFrame();
         if (m_timeLeft <= 0) {

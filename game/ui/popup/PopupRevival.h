@@ -29,6 +29,8 @@ public:
     sky::Ref<sky::Text> txtTimeCount;
     // The ring around the countdown, emptied as the time runs.
     sky::Ref<sky::Image> imgTimeRing;
+    // The clock as a whole (ring, seconds and its line), hidden on the free first revival.
+    sky::Ref<sky::GameObject> objClock;
     sky::Ref<sky::GameObject> btnCoin;
     sky::Ref<sky::GameObject> btnAds;
     sky::Ref<sky::GameObject> tutorial;
