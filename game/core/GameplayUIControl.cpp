@@ -36,6 +36,7 @@ std::string ReplaceFirst(std::string format, const std::string& value) {
 void GameplayUIControl::Awake() {
     Singleton::Awake();
     if (Instance() != this) return;
+    DefineMethod("StopGameSetup", [this] { StopGameSetup(); });
     AudioManager* audio = AudioManager::Instance();
     if (audio == nullptr) return;
     const auto* save = Game::Save::PlayerSave::Instance();
@@ -92,6 +93,8 @@ void GameplayUIControl::DefaultUI() {
 void GameplayUIControl::StartGameSetup() {
     SetActive(objStartEffect, true);
     if (auto* popups = Game::UI::Popup::PopupManager::Instance()) popups->TurnOnBackGround();
+    CancelInvoke("StopGameSetup");
+    Invoke("StopGameSetup", kStartEffectSeconds);
 }
 
 void GameplayUIControl::StopGameSetup() {

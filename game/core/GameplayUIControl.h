@@ -30,6 +30,8 @@ public:
     // The colour the picked-up coins are shown in.
     static constexpr const char* kCoinFormat = "<color=#F3EE76>{0}</color>";
     static constexpr const char* kTestFighterTerm = "test_fighter";
+    // The start effect and the menu backdrop stay for the fighter's entry.
+    static constexpr double kStartEffectSeconds = 4.0;
 
     // Set on the scene object.
     sky::Ref<sky::GameObject> playerUI;

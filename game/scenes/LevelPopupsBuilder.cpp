@@ -15,6 +15,7 @@
 #include "game/collection/MenuAnimation.h"
 #include "game/collection/MenuItemFADE.h"
 #include "game/collection/MenuItemSCALE.h"
+#include "game/collection/TutorialControl.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/ui/popup/PopupBounsReward.h"
 #include "game/ui/popup/PopupEndGame.h"
@@ -113,6 +114,31 @@ void NoThanksLabel(sky::Button* button) {
     text->SetEffect(sky::Text::Effect::None);
 }
 
+// A tutorial that darkens everything but one button of the end-game popup, with a line of why.
+Tovrin::Collection::GameTutorial::TutorialControl* EndGameTutorial(const std::string& name, sky::Transform* popupRoot,
+                                                                   sky::Button* target, const std::string& hintTerm, float hintY) {
+    sky::GameObject* obj = sky::GameObject::Create(name, popupRoot);
+    HudWidgets::Stretch(obj);
+    auto* tutorial = obj->AddComponent<Tovrin::Collection::GameTutorial::TutorialControl>();
+    tutorial->sortingOrder = kPopupOrder + 10;
+    sky::Image* fade = HudWidgets::Picture("Fade", obj->transform(), "Sprites/UI/dim", {}, {}, Palette::Dim);
+    HudWidgets::Stretch(fade->gameObject());
+    fade->SetAlpha(0.72f);
+    fade->SetRaycastTarget(true);  // only the lifted button takes taps
+    LabelStyle hint = Style(46, Palette::Gold);
+    hint.wrap = true;
+    HudWidgets::Term("Hint", fade->transform(), hintTerm, {860.0f, 110.0f}, {0.0f, hintY}, hint);
+    fade->gameObject()->SetActive(false);
+    tutorial->bgFade = sky::Ref<sky::GameObject>(fade->gameObject());
+    tutorial->target = sky::Ref<sky::GameObject>(target->gameObject());
+    // The tutorial ends with the press it asks for.
+    sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl> ref(tutorial);
+    target->onClick().AddListener(tutorial, [ref] {
+        if (auto* t = ref.get(); t != nullptr && t->IsTutorial()) t->Finish();
+    });
+    return tutorial;
+}
+
 PopupEndGame* BuildEndGame(sky::Transform* layer) {
     sky::Transform* panel = nullptr;
     auto* popup = PopupFrame<PopupEndGame>("PopupEndGame", layer, PopupType::EndGame, {940.0f, 1240.0f}, "", panel);
@@ -189,6 +215,16 @@ PopupEndGame* BuildEndGame(sky::Transform* layer) {
                                        "btn_home", half, {200.0f, 0.0f});
     HudWidgets::Bind(homeLose, popup, &PopupEndGame::_OnClick_Home);
     popup->objsOfLose.emplace_back(loseRow);
+
+    sky::Transform* root = popup->transform();
+    popup->tutNextLevel = sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl>(
+        EndGameTutorial("TutorialNext", root, next, "tutorial_next_level", -55.0f));
+    popup->tutReplay = sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl>(
+        EndGameTutorial("TutorialReplay", root, replayBig, "tutorial_replay", -55.0f));
+    popup->tutUpgrade = sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl>(
+        EndGameTutorial("TutorialUpgrade", root, upgradeLose, "tutorial_upgrade", -530.0f));
+    popup->tutNextLevel.get()->onFinish.AddListener(popup, [popup] { popup->_OnCompleted_NextLevel(); });
+    popup->tutReplay.get()->onFinish.AddListener(popup, [popup] { popup->_OnCompleted_Replay(); });
     return popup;
 }
 

@@ -9,6 +9,7 @@
 #include "game/core/MGameManager.h"
 #include "game/data/BossData.h"
 #include "game/save/PlayerSave.h"
+#include "game/ui/popup/PopupManager.h"
 
 namespace Game::UI::Popup {
 
@@ -45,6 +46,26 @@ void PopupEndGame::UpdateState() {
         const int gems = bosses != nullptr ? bosses->GetBoss(manager->BossID()).GemReward(manager->Difficult()) : 0;
         SetText(txtGem, std::to_string(gems));
     }
+    BeginTutorial(isWin);
+}
+
+void PopupEndGame::BeginTutorial(bool isWin) {
+    // An offer on top of the popup has the player's attention first.
+    if (const auto* popups = PopupManager::Instance();
+        popups != nullptr && (popups->IsShow(PopupType::Offer) || popups->IsShow(PopupType::Donate))) {
+        return;
+    }
+    const auto* save = Game::Save::PlayerSave::Instance();
+    if (save == nullptr) return;
+    Tovrin::Collection::GameTutorial::TutorialControl* tutorial = nullptr;
+    if (isWin) {
+        if (!save->TutorialNextlevel()) tutorial = tutNextLevel.get();
+    } else if (!save->TutorialReplay()) {
+        tutorial = tutReplay.get();
+    } else if (!save->TutorialUpgrade()) {
+        tutorial = tutUpgrade.get();
+    }
+    if (tutorial != nullptr) tutorial->Begin();
 }
 
 void PopupEndGame::_OnCompleted_NextLevel() {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "game/collection/TutorialControl.h"
 #include "game/ui/popup/BasePopup.h"
 
 namespace sky {
@@ -16,6 +17,10 @@ namespace Game::UI::Popup {
 // (and the gems of a first boss clear) and the ways on: next level, replay, upgrade, home.
 class PopupEndGame : public BasePopup {
 public:
+    // The first wins and losses point at the way on.
+    sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl> tutNextLevel;
+    sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl> tutUpgrade;
+    sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl> tutReplay;
     sky::Ref<sky::Text> txtScore;
     sky::Ref<sky::Text> txtCoin;
     sky::Ref<sky::Text> txtGem;
@@ -38,6 +43,7 @@ protected:
 private:
     // The level is left once: a second tap on any of the four buttons does nothing.
     bool TakeLeave();
+    void BeginTutorial(bool isWin);
 
     bool m_left = false;
 };

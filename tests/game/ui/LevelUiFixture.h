@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -98,18 +99,34 @@ protected:
         return t != nullptr ? t->gameObject() : nullptr;
     }
 
-    // Saves a screenshot under SKY_SCREENSHOT_DIR (or the temporary directory) and returns its path.
+    // Saves a screenshot under SKY_SCREENSHOT_DIR to look at; without it, in a scratch folder that
+    // goes with the test. Returns its path.
     std::string Screenshot(const std::string& name) {
         const char* dir = std::getenv("SKY_SCREENSHOT_DIR");
-        const std::filesystem::path base = dir != nullptr ? std::filesystem::path(dir) : std::filesystem::temp_directory_path();
+        std::filesystem::path base;
+        if (dir != nullptr) {
+            base = dir;
+        } else {
+            base = std::filesystem::temp_directory_path() / ("sky_level_ui_" + std::to_string(::getpid()));
+            m_scratch = base;
+        }
         std::filesystem::create_directories(base);
         const std::string path = (base / (name + ".png")).string();
         EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path)) << path;
         return path;
     }
 
+    void TearDown() override {
+        EngineTest::TearDown();
+        std::error_code ec;
+        if (!m_scratch.empty()) std::filesystem::remove_all(m_scratch, ec);
+    }
+
     // Frames of the fixed step for a span of seconds at time scale 1.
     static int Frames(double seconds) { return static_cast<int>(seconds * 60.0 + 0.5); }
+
+private:
+    std::filesystem::path m_scratch;
 };
 
 }  // namespace leveltest

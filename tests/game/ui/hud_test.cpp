@@ -313,6 +313,15 @@ TEST_F(HudTest, TheTitleNamesTheLevelByModeInTheLanguageOfThePlayer) {
         << "a test wave shows no title";
 }
 
+TEST_F(HudTest, TheStartEffectShowsForTheFightersEntry) {
+    Hud()->StartGameSetup();
+    EXPECT_TRUE(Hud()->objStartEffect.get()->activeSelf());
+    Step(Frames(Game::Core::GameplayUIControl::kStartEffectSeconds) - 2);
+    EXPECT_TRUE(Hud()->objStartEffect.get()->activeSelf());
+    Step(3);
+    EXPECT_FALSE(Hud()->objStartEffect.get()->activeSelf());
+}
+
 TEST_F(HudTest, CountersShowScoreColouredCoinsAndLives) {
     Hud()->ShowUI();
     Hud()->UpdateScore(12345);

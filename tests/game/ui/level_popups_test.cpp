@@ -9,6 +9,7 @@
 #include "engine/sdk/SimAdMediation.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/collection/TutorialControl.h"
 #include "game/data/BossData.h"
 #include "game/services/QZ_Control.h"
 #include "game/ui/popup/PopupBounsReward.h"
@@ -336,6 +337,10 @@ struct LeaveCase {
 };
 
 TEST_F(LevelPopupsTest, EndGameButtonsAskTheGameManagerForTheirWayOnOnce) {
+    // The end-game tutorials are done, so every button is free to press.
+    Save()->SetTutorialNextlevel(true);
+    Save()->SetTutorialReplay(true);
+    Save()->SetTutorialUpgrade(true);
     const LeaveCase cases[] = {
         {"next after a win", GameState::Win, "Panel/BtnNext", BackHomeType::NextLevel},
         {"replay after a win", GameState::Win, "Panel/WinRow/BtnReplay", BackHomeType::Replay},
@@ -400,6 +405,48 @@ TEST_F(LevelPopupsTest, EndGameShowsTheOutcomeScoreCoinsAndFirstClearGems) {
     EXPECT_TRUE(Child(EndGame(), "Panel/RibbonDefeat")->activeSelf());
     EXPECT_EQ(EndGame()->txtCoin.get()->text(), "0");
     EXPECT_FALSE(EndGame()->objGem.get()->activeSelf());
+}
+
+struct TutorialCase {
+    const char* name;
+    GameState state;
+    bool nextDone;
+    bool replayDone;
+    const char* running;  // the tutorial that begins, empty for none
+    const char* button;   // the one button that answers
+};
+
+TEST_F(LevelPopupsTest, EndGameTutorialsPointAtTheWayOnUntilTaken) {
+    const TutorialCase cases[] = {
+        {"first win", GameState::Win, false, false, "TutorialNext", "Panel/BtnNext"},
+        {"a win after the next-level tutorial", GameState::Win, true, false, "", "Panel/WinRow/BtnHome"},
+        {"first loss", GameState::Lose, true, false, "TutorialReplay", "Panel/BtnReplayBig"},
+        {"a loss after the replay tutorial", GameState::Lose, true, true, "TutorialUpgrade", "Panel/LoseRow/BtnUpgrade"},
+    };
+    for (const TutorialCase& c : cases) {
+        Save()->SetTutorialNextlevel(c.nextDone);
+        Save()->SetTutorialReplay(c.replayDone);
+        Manager()->SetState(c.state);
+        Manager()->SetIsBackHome(false);
+        PopupManager::Instance()->Show(PopupType::EndGame);
+        Step(Frames(0.5));
+        for (const char* name : {"TutorialNext", "TutorialReplay", "TutorialUpgrade"}) {
+            auto* tutorial = Child(EndGame(), name)->GetComponent<Tovrin::Collection::GameTutorial::TutorialControl>();
+            EXPECT_EQ(tutorial->IsTutorial(), std::string(name) == c.running) << c.name << ": " << name;
+        }
+        if (*c.running != 0) {
+            // Under the darkening the other buttons take no taps.
+            Tap(Child(EndGame(), c.state == GameState::Win ? "Panel/WinRow/BtnHome" : "Panel/LoseRow/BtnHome"));
+            EXPECT_FALSE(Manager()->IsBackHome()) << c.name;
+        }
+        Tap(Child(EndGame(), c.button));
+        EXPECT_TRUE(Manager()->IsBackHome()) << c.name << ": the lifted button answers";
+        EndGame()->Hide();
+        Step(Frames(0.3));
+    }
+    EXPECT_TRUE(Save()->TutorialNextlevel());
+    EXPECT_TRUE(Save()->TutorialReplay()) << "the replay tutorial ends with the replay";
+    EXPECT_FALSE(Save()->TutorialUpgrade()) << "the upgrade tutorial is ended by the fighter screen";
 }
 
 TEST_F(LevelPopupsTest, TheBonusRewardSkipsCampaignLevelOneAndPaysCoinsInItsRange) {

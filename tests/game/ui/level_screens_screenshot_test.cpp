@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct ScreenSize {
     int height;
     const char* tag;
 };
+
+void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
 
 struct Box {
     std::string name;
@@ -179,6 +182,9 @@ TEST_P(LevelScreensTest, LevelPopups) {
     PlayingHud();
     Gameplay()->SetScore(48250);
     Save()->SetTutorialRevival(true);
+    Save()->SetTutorialNextlevel(true);
+    Save()->SetTutorialReplay(true);
+    Save()->SetTutorialUpgrade(true);
     const PopupShot shots[] = {
         {"pause", PopupType::Pause, GameState::Playing},
         {"revival", PopupType::Revival, GameState::Playing},
@@ -199,6 +205,18 @@ TEST_P(LevelScreensTest, LevelPopups) {
         Game::UI::Popup::PopupManager::Instance()->GetPopup(s.type)->_OnClick_Close();
         Step(Frames(0.4));
     }
+}
+
+TEST_P(LevelScreensTest, FirstWinTutorial) {
+    PlayingHud();
+    Gameplay()->SetScore(48250);
+    Gameplay()->SetCoinEndGame(2592);
+    Hud()->HideUI();
+    Hud()->SetMaskUI(true);
+    Manager()->SetState(GameState::Win);
+    Game::UI::Popup::PopupManager::Instance()->Show(PopupType::EndGame);
+    Step(Frames(0.6));
+    Shot("victory_tutorial");
 }
 
 TEST_P(LevelScreensTest, FirstRevivalTutorial) {
