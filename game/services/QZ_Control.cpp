@@ -24,16 +24,20 @@ void RestoreTimeScale() {
 
 }  // namespace
 
-void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::string& where, int level) {
+namespace VMSDK {
+
+void QZ_Control::Start() {
     sky::AdMediation& mediation = sky::Sdk::Mediation();
-    RVDebug::Log("ShowRewardAds " + where + " level " + std::to_string(level));
-    if (!mediation.IsInitialized()) {
-        // The first request starts the SDK; the ad after it can be shown.
-        mediation.Initialize([] { sky::Sdk::Mediation().Load(sky::AdFormat::Rewarded, kRewardedUnit); });
-        return;
-    }
-    if (!mediation.IsReady(sky::AdFormat::Rewarded, kRewardedUnit)) {
-        mediation.Load(sky::AdFormat::Rewarded, kRewardedUnit);
+    if (mediation.IsInitialized()) return;
+    mediation.Initialize([] { sky::Sdk::Mediation().Load(sky::AdFormat::Rewarded, kRewardUnit); });
+}
+
+void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::string& where, int level) {
+    RVDebug::Log("Request rewarded: " + where + " (level " + std::to_string(level) + ")");
+    if (Instance() == nullptr) return;
+    sky::AdMediation& mediation = sky::Sdk::Mediation();
+    if (!mediation.IsReady(sky::AdFormat::Rewarded, kRewardUnit)) {
+        if (mediation.IsInitialized()) mediation.Load(sky::AdFormat::Rewarded, kRewardUnit);
         return;
     }
     auto request = std::make_shared<RewardRequest>();
@@ -55,7 +59,9 @@ void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::st
         sky::Sdk::Mediation().RemoveListener(request->listener);
         RestoreTimeScale();
         if (request->callBack) request->callBack(request->earned);
-        sky::Sdk::Mediation().Load(sky::AdFormat::Rewarded, kRewardedUnit);
+        sky::Sdk::Mediation().Load(sky::AdFormat::Rewarded, kRewardUnit);
     });
-    mediation.Show(sky::AdFormat::Rewarded, kRewardedUnit);
+    mediation.Show(sky::AdFormat::Rewarded, kRewardUnit);
 }
+
+}  // namespace VMSDK

@@ -26,7 +26,7 @@ void PopupBounsReward::UpdateState() { m_rewarded = false; }
 void PopupBounsReward::_OnClick_Get() {
     if (!IsShow() || m_rewarded) return;
     sky::Ref<PopupBounsReward> self(this);
-    QZ_Control::ShowRewardAds(
+    VMSDK::QZ_Control::ShowRewardAds(
         [self](bool isSuccess) {
             PopupBounsReward* popup = self.get();
             // One reward per showing, however often the ad answers.

@@ -144,7 +144,7 @@ void PopupRevival::_OnClick_ByCurrency() {
 void PopupRevival::_OnClick_ByAds() {
     if (!CanAnswer()) return;
     sky::Ref<PopupRevival> self(this);
-    QZ_Control::ShowRewardAds(
+    VMSDK::QZ_Control::ShowRewardAds(
         [self](bool isSuccess) {
             PopupRevival* popup = self.get();
             if (popup == nullptr) return;

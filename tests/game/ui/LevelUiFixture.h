@@ -21,6 +21,7 @@
 #include "game/core/MGameManager.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
+#include "game/services/QZ_Control.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/popup/PopupManager.h"
 #include "tests/support/EngineFixture.h"
@@ -51,6 +52,7 @@ protected:
         if (Game::Core::MGameManager::Instance() == nullptr) {
             sky::GameObject* kept = sky::GameObject::Create("MGameManager");
             kept->AddComponent<Game::Core::MGameManager>();
+            kept->AddComponent<VMSDK::QZ_Control>();
             engine->scenes().DontDestroyOnLoad(kept);
         }
         Manager()->SetMode(mode);

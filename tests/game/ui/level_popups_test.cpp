@@ -50,7 +50,7 @@ protected:
             sky::SimAdMediation::Get().Initialize([] {});
             Step(10);
         }
-        sky::SimAdMediation::Get().SetReady(sky::AdFormat::Rewarded, QZ_Control::kRewardedUnit, true);
+        sky::SimAdMediation::Get().SetReady(sky::AdFormat::Rewarded, VMSDK::QZ_Control::kRewardUnit, true);
         sky::SimAdMediation::Get().ScriptShowOutcome(sky::AdFormat::Rewarded, outcome);
     }
 
@@ -58,7 +58,8 @@ protected:
     void WatchAd() {
         for (int i = 0; i < Frames(8.0) && !sky::Sdk::IsShowingFullscreenAd(); ++i) Step();
         for (int i = 0; i < Frames(8.0) && sky::Sdk::IsShowingFullscreenAd(); ++i) Step();
-        Step(3);
+        // A reward reported just after the close may still be waited for.
+        Step(Frames(1.0));
     }
 
     std::string TimeText() { return Revival()->txtTimeCount.get()->text(); }
