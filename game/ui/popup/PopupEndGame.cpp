@@ -51,7 +51,7 @@ void PopupEndGame::UpdateState() {
 
 void PopupEndGame::BeginTutorial(bool isWin) {
     // An offer on top of the popup has the player's attention first.
-    if (const auto* popups = PopupManager::Instance();
+    if (auto* popups = PopupManager::Instance();
         popups != nullptr && (popups->IsShow(PopupType::Offer) || popups->IsShow(PopupType::Donate))) {
         return;
     }

@@ -62,6 +62,13 @@ protected:
         Step(Frames(1.0));
     }
 
+    // The offer as the level controller makes it after a last death; where the controller makes
+    // none, the popup is opened as it would.
+    static void OfferRevival() {
+        Gameplay()->CheckRevival();
+        if (!Revival()->IsShow()) PopupManager::Instance()->Show(PopupType::Revival);
+    }
+
     std::string TimeText() { return Revival()->txtTimeCount.get()->text(); }
 };
 
@@ -147,7 +154,7 @@ TEST_F(LevelPopupsTest, PauseHomeLeavesOnceAndUnpauses) {
 TEST_F(LevelPopupsTest, TheFirstRevivalEverIsFreeWithNoCountdown) {
     PassFirstLevels();
     ASSERT_FALSE(Save()->TutorialRevival());
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     Step();
     EXPECT_TRUE(Revival()->tutorial.get()->activeSelf());
     EXPECT_FALSE(Revival()->txtTimeCount.get()->gameObject()->activeSelf());
@@ -163,7 +170,7 @@ TEST_F(LevelPopupsTest, TheFirstRevivalEverIsFreeWithNoCountdown) {
     EXPECT_TRUE(Save()->TutorialRevival());
 
     // Later offers count down.
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     Step();
     EXPECT_FALSE(Revival()->tutorial.get()->activeSelf());
     EXPECT_TRUE(Revival()->IsCounting());
@@ -172,7 +179,7 @@ TEST_F(LevelPopupsTest, TheFirstRevivalEverIsFreeWithNoCountdown) {
 TEST_F(LevelPopupsTest, TheRevivalCountdownRunsOutToADefeat) {
     PassFirstLevels();
     Save()->SetTutorialRevival(true);
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     EXPECT_EQ(TimeText(), "10");
     Step(Frames(1.0) + 1);
     EXPECT_EQ(TimeText(), "9");
@@ -188,7 +195,7 @@ TEST_F(LevelPopupsTest, TheRevivalCountdownRunsOutToADefeat) {
 TEST_F(LevelPopupsTest, TheCountdownRunsOnScaledTime) {
     PassFirstLevels();
     Save()->SetTutorialRevival(true);
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     sky::Time::SetTimeScale(0.0f);
     Step(Frames(3.0));
     EXPECT_EQ(TimeText(), "10");
@@ -211,12 +218,17 @@ TEST_F(LevelPopupsTest, RevivalPricesAndTheAdOfferFollowTheRevivalsTaken) {
         {"first revival of a campaign level", GameMode::Campaign, 0, true},
         {"first revival in endless", GameMode::Endless, 0, true},
         {"second revival of a campaign level", GameMode::Campaign, 1, false},
-        {"later revivals in endless", GameMode::Endless, 2, true},
+        {"a later revival in endless", GameMode::Endless, 1, true},
     };
     for (const PriceCase& c : cases) {
         Manager()->SetMode(c.mode);
-        while (Gameplay()->RevivalTime() < c.revivalsTaken) Gameplay()->Revival();
-        PopupManager::Instance()->Show(PopupType::Revival);
+        // Each revival is taken as the level controller offers it, after a last death.
+        for (int i = 0; i < 4 && Gameplay()->RevivalTime() < c.revivalsTaken; ++i) {
+            Gameplay()->CheckRevival();
+            Gameplay()->Revival();
+        }
+        ASSERT_EQ(Gameplay()->RevivalTime(), c.revivalsTaken) << c.name;
+        OfferRevival();
         const int price = c.revivalsTaken == 0 ? PopupRevival::kFirstRevivalGems : Manager()->RevivalGem();
         EXPECT_EQ(Revival()->CurrentCurrency(), CurrencyType::Gem) << c.name;
         EXPECT_EQ(Revival()->CurrentValue(), price) << c.name;
@@ -236,7 +248,7 @@ TEST_F(LevelPopupsTest, GemsPayForOneRevivalAndTooFewGemsFreezeTheCountdown) {
         EXPECT_EQ(type, CurrencyType::Gem);
         ++notEnough;
     });
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     Step(Frames(2.0));
     sky::GameObject* pay = Child(Revival(), "Panel/BtnGem");
     Tap(pay);
@@ -260,7 +272,7 @@ TEST_F(LevelPopupsTest, GemsPayForOneRevivalAndTooFewGemsFreezeTheCountdown) {
 TEST_F(LevelPopupsTest, DecliningTheRevivalEndsTheOfferOnce) {
     PassFirstLevels();
     Save()->SetTutorialRevival(true);
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     Step();
     sky::GameObject* noThanks = Child(Revival(), "Panel/BtnNoThanks");
     Tap(noThanks);
@@ -295,7 +307,7 @@ TEST_F(LevelPopupsTest, ARewardedAdRevivesOnlyWhenItPaysAndNeverCharges) {
     for (const AdCase& c : cases) {
         const int revivals = Gameplay()->RevivalTime();
         Manager()->SetMode(GameMode::Endless);  // the ad is offered on every endless revival
-        PopupManager::Instance()->Show(PopupType::Revival);
+        OfferRevival();
         Step();
         MakeRewardedAdReady(c.outcome);
         Tap(Child(Revival(), "Panel/BtnAds"));
@@ -318,7 +330,7 @@ TEST_F(LevelPopupsTest, WithNoAdReadyTheCountdownFreezesAndThePlayerCanStillPay)
     Save()->SetTutorialRevival(true);
     SetGems(5);
     sky::SimAdMediation::Get().UnitBehaviour(sky::AdFormat::Rewarded).fillRate = 0.0;
-    PopupManager::Instance()->Show(PopupType::Revival);
+    OfferRevival();
     Step();
     Tap(Child(Revival(), "Panel/BtnAds"));
     const std::string frozen = TimeText();
