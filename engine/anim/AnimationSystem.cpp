@@ -15,7 +15,7 @@ AnimationSystem::AnimationSystem() {
         if (AnimationSystem* s = Engine::Get().FindService<AnimationSystem>()) s->Update();
     });
     // Handlers added at run time belong to one use of a pooled object.
-    engine.AddResetHook([](GameObject& obj) {
+    m_resetHookId = engine.AddResetHook([](GameObject& obj) {
         std::vector<SkeletonComponent*> skeletons;
         obj.GetComponentsInChildren(skeletons, true);
         for (SkeletonComponent* s : skeletons) s->ClearHandlers();
@@ -23,7 +23,10 @@ AnimationSystem::AnimationSystem() {
 }
 
 AnimationSystem::~AnimationSystem() {
-    if (Engine* e = Engine::Current()) e->RemoveSystem(m_systemId);
+    if (Engine* e = Engine::Current()) {
+        e->RemoveSystem(m_systemId);
+        e->RemoveHook(m_resetHookId);
+    }
 }
 
 void AnimationSystem::Register(SkeletonComponent* skeleton) {

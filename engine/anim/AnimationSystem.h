@@ -28,6 +28,7 @@ private:
     std::vector<Ref<SkeletonComponent>> m_skeletons;
     std::vector<Ref<BoneFollower>> m_followers;
     int m_systemId = 0;
+    int m_resetHookId = 0;
 };
 
 }  // namespace sky

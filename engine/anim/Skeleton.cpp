@@ -138,7 +138,7 @@ void Skeleton::Apply(const AnimationData& animation, double time, bool loop) {
             }
         }
         Color c;
-        if (Sample(tl.colors, t, &ColorKey::color, LerpC, c)) slot.color = c;
+        if (Sample(tl.colors, t, &SlotColorKey::color, LerpC, c)) slot.color = c;
     }
 }
 

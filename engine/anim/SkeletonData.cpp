@@ -283,7 +283,7 @@ struct Parser {
                 }
                 if (auto cs = s->find("color"); cs != s->end() && cs->is_array()) {
                     for (const Json& k : *cs) {
-                        ColorKey key;
+                        SlotColorKey key;
                         key.time = Num(k, "time", 0.0f);
                         key.color = ColorOf(k, "color", Color::White(), source);
                         key.curve = Curve(k);

@@ -55,7 +55,7 @@ struct Vec2Key {
     CurveType curve = CurveType::Linear;
 };
 
-struct ColorKey {
+struct SlotColorKey {
     float time = 0.0f;
     Color color = Color::White();
     CurveType curve = CurveType::Linear;
@@ -77,7 +77,7 @@ struct BoneTimeline {
 struct SlotTimeline {
     int slot = 0;
     std::vector<AttachmentKey> attachments;
-    std::vector<ColorKey> colors;
+    std::vector<SlotColorKey> colors;
 };
 
 struct EventData {

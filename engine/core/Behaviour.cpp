@@ -16,8 +16,12 @@ Behaviour::~Behaviour() {
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) { return StartRoutine(std::string(), std::move(routine)); }
 
+bool Behaviour::CanRunRoutines() const {
+    return gameObject() != nullptr && gameObject()->activeInHierarchy() && enabled();
+}
+
 RoutineHandle Behaviour::StartRoutine(const std::string& name, Routine routine) {
-    if (gameObject() == nullptr || !gameObject()->activeInHierarchy() || !enabled()) {
+    if (!CanRunRoutines()) {
         Log::Warning("StartRoutine refused: '" + (name.empty() ? std::string("routine") : name) +
                          "' on an inactive object or a disabled behaviour",
                      gameObject());
@@ -96,7 +100,7 @@ void Behaviour::EngineOnDestroy() {
 }
 
 void InvokeScheduler::Schedule(Behaviour* owner, const std::string& name, double dueTime) {
-    m_entries.push_back(Entry{dueTime, m_nextSeq++, Ref<Behaviour>(owner), name});
+    m_entries.push_back(Entry{dueTime, m_nextSeq++, UseRef<Behaviour>(owner), name});
 }
 
 bool InvokeScheduler::IsPending(const Behaviour* owner, const std::string* name) const {
@@ -114,19 +118,24 @@ void InvokeScheduler::Cancel(const Behaviour* owner, const std::string* name) {
                     m_entries.end());
 }
 
+// The calls due in this pass stay in the list until each fires, so a CancelInvoke or a recycle
+// made by an earlier call of the pass still stops a later one. Calls scheduled during the pass
+// wait for the next one. Each call is bound to the use of its object it was made for.
 void InvokeScheduler::Fire(double now) {
-    std::vector<Entry> due;
-    auto split = std::stable_partition(m_entries.begin(), m_entries.end(),
-                                       [now](const Entry& e) { return e.due > now + 1e-9; });
-    due.assign(split, m_entries.end());
-    m_entries.erase(split, m_entries.end());
-    std::sort(due.begin(), due.end(), [](const Entry& a, const Entry& b) {
-        return a.due != b.due ? a.due < b.due : a.seq < b.seq;
-    });
-    for (const Entry& e : due) {
-        Behaviour* b = e.owner.get();
-        if (b == nullptr) continue;  // destruction cancels; deactivation does not
-        b->CallMethod(e.name);
+    std::vector<Due> due;
+    for (const Entry& e : m_entries) {
+        if (e.due <= now + 1e-9) due.push_back(Due{e.due, e.seq});
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+    for (const Due& d : due) {
+        auto it = std::find_if(m_entries.begin(), m_entries.end(), [&d](const Entry& e) { return e.seq == d.seq; });
+        if (it == m_entries.end()) continue;  // cancelled by an earlier call
+        UseRef<Behaviour> owner = it->owner;
+        std::string name = std::move(it->name);
+        m_entries.erase(it);
+        Behaviour* b = owner.get();
+        if (b == nullptr) continue;  // destroyed, or its object was recycled: this call was for that use
+        b->CallMethod(name);
     }
 }
 

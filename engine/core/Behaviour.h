@@ -12,7 +12,8 @@ namespace sky {
 
 // The base of game components: lifecycle callbacks plus timed routines, delayed calls by name and
 // a by-name method registry. Routines stop when the behaviour is disabled, its object deactivated
-// or destroyed; pending delayed calls survive deactivation and end only with destruction.
+// or destroyed; pending delayed calls survive deactivation and end only with destruction or a
+// recycle of the object. Routine.h lists the routine forms that are safe with our compiler.
 class Behaviour : public Component {
 public:
     ~Behaviour() override;
@@ -23,6 +24,8 @@ public:
     void StopRoutine(const std::string& name);
     void StopAllRoutines();
     int RunningRoutineCount() const;
+    // Routines run only while the object is active in the hierarchy and this behaviour enabled.
+    bool CanRunRoutines() const;
 
     // Methods callable by name (Invoke, the developer tools' keys, scene bindings).
     void DefineMethod(const std::string& name, std::function<void()> method);
@@ -52,7 +55,9 @@ private:
 };
 
 // Delayed calls of every behaviour, fired in the routine pass in due-time order (ties in
-// scheduling order).
+// scheduling order). A call belongs to the use of its object it was made in: once a pooled object
+// is recycled, the old use's calls never fire. A call cancelled by an earlier call of the same
+// pass does not fire either.
 class InvokeScheduler {
 public:
     void Schedule(Behaviour* owner, const std::string& name, double dueTime);
@@ -66,8 +71,12 @@ private:
     struct Entry {
         double due;
         uint64_t seq;
-        Ref<Behaviour> owner;
+        UseRef<Behaviour> owner;
         std::string name;
+    };
+    struct Due {
+        double due;
+        uint64_t seq;
     };
     std::vector<Entry> m_entries;
     uint64_t m_nextSeq = 1;

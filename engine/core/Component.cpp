@@ -5,6 +5,8 @@
 
 namespace sky {
 
+uint32_t Component::CurrentUse() const { return m_gameObject != nullptr ? m_gameObject->UseNumber() : 0; }
+
 Transform* Component::transform() const { return m_gameObject ? m_gameObject->transform() : nullptr; }
 
 const std::string& Component::tag() const {
@@ -29,6 +31,7 @@ void Component::RunAwake() {
     if (m_awoken || m_destroyed) return;
     m_awoken = true;
     Awake();
+    m_awakeDone = true;
 }
 
 void Component::RunEnable() {

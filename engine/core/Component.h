@@ -44,7 +44,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Physics contacts, delivered after the physics step.
+    // Physics contacts, delivered after the physics step. `other` is the other collider, or null
+    // when it has been destroyed since the contact began (its Exit still comes, in the next
+    // dispatch): check it before use, and reach nothing of the gone collider's object.
     virtual void OnTriggerEnter2D(Collider2D* other) {}
     virtual void OnTriggerStay2D(Collider2D* other) {}
     virtual void OnTriggerExit2D(Collider2D* other) {}
@@ -65,6 +67,10 @@ public:
 
     // Debug GUI pass, after the world and the UI are drawn.
     virtual void OnGUI() {}
+
+    uint32_t CurrentUse() const override;
+    // From the end of its Awake on: what its own Awake wires up is authored, like a builder's.
+    bool HasWoken() const override { return m_awakeDone; }
 
     bool HasStarted() const { return m_started; }
     bool HasAwoken() const { return m_awoken; }
@@ -92,6 +98,7 @@ private:
     GameObject* m_gameObject = nullptr;
     bool m_enabled = true;
     bool m_awoken = false;
+    bool m_awakeDone = false;
     bool m_started = false;
     bool m_live = false;  // OnEnable ran and OnDisable has not since
     bool m_startQueued = false;

@@ -98,6 +98,48 @@ int Engine::AddDestroyHook(std::function<void(GameObject&)> hook) {
     return id;
 }
 
+void Engine::RemoveHook(int id) {
+    if (id <= 0) return;
+    for (auto* list : {&m_resetHooks, &m_destroyHooks}) {
+        for (Hook& h : *list) {
+            if (h.first != id) continue;
+            // Left in place while hooks run (they are walked by index); pruned afterwards.
+            h.first = 0;
+            h.second = nullptr;
+            m_hooksRemoved = true;
+        }
+    }
+    PruneHooks();
+}
+
+void Engine::PruneHooks() {
+    if (m_hookDepth > 0 || !m_hooksRemoved) return;
+    m_hooksRemoved = false;
+    for (auto* list : {&m_resetHooks, &m_destroyHooks}) {
+        list->erase(std::remove_if(list->begin(), list->end(), [](const Hook& h) { return h.first == 0; }), list->end());
+    }
+}
+
+void Engine::RunHooks(std::vector<Hook>& hooks, GameObject& obj) {
+    // By index: a hook may add hooks (they run from the next time on) or remove any.
+    ++m_hookDepth;
+    const size_t count = hooks.size();
+    for (size_t i = 0; i < count && i < hooks.size(); ++i) {
+        if (hooks[i].first == 0 || !hooks[i].second) continue;
+        auto fn = hooks[i].second;  // the hook may remove itself while it runs
+        fn(obj);
+    }
+    --m_hookDepth;
+    PruneHooks();
+}
+
+namespace {
+void BumpUseNumbers(GameObject& obj) {
+    obj.BumpUseNumber();
+    for (const auto& child : obj.ChildObjects()) BumpUseNumbers(*child);
+}
+}  // namespace
+
 void Engine::ResetForReuse(GameObject& obj) {
     // A stopped routine's locals may recycle something else, so each call leases its own list.
     auto lease = m_reuseScratch.Take();
@@ -107,10 +149,29 @@ void Engine::ResetForReuse(GameObject& obj) {
         b->StopAllRoutines();
         b->CancelInvoke();
     }
-    // By index: a hook may add hooks (they run from the next recycle on).
-    const size_t hookCount = m_resetHooks.size();
-    for (size_t i = 0; i < hookCount && i < m_resetHooks.size(); ++i) m_resetHooks[i].second(obj);
-    obj.BumpUseNumber();
+    RunHooks(m_resetHooks, obj);
+    BumpUseNumbers(obj);
+}
+
+bool Engine::Recycle(const UseRef<GameObject>& use, bool reactivate) {
+    GameObject* obj = use.get();
+    if (obj == nullptr) {
+        Log::Warning("Recycle refused: the object is gone, or this use of it was already recycled");
+        return false;
+    }
+    if (obj->m_recycling || obj->m_pendingDestroy || obj->m_dying) {
+        Log::Warning(obj->m_recycling ? "Recycle refused: the object is being recycled already"
+                                      : "Recycle refused: the object is being destroyed",
+                     obj);
+        return false;
+    }
+    // Destroys are deferred, so the object outlives its own OnDisable and routine cleanups.
+    obj->m_recycling = true;
+    obj->SetActive(false);
+    ResetForReuse(*obj);
+    obj->m_recycling = false;
+    if (reactivate && !obj->m_pendingDestroy) obj->SetActive(true);
+    return true;
 }
 
 void Engine::DeliverApplicationPause(bool paused) {
@@ -155,8 +216,7 @@ void Engine::DestroyObjectNow(GameObject* obj) {
     // OnDisable for the whole subtree first, children before parents, while everything exists.
     if (obj->m_activeInHierarchy) obj->RunDeactivation();
     obj->RunDestroyCallbacks();
-    auto hooks = m_destroyHooks;
-    for (auto& [id, hook] : hooks) hook(*obj);
+    RunHooks(m_destroyHooks, *obj);
     std::unique_ptr<GameObject> owned = obj->DetachFromOwner();
     owned.reset();
 }

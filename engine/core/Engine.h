@@ -66,11 +66,26 @@ public:
     void RemoveSystem(int id);
 
     // Called by the object pool at every recycle: stops routines and delayed calls of the subtree,
-    // runs the facilities' reset hooks (tweens, trails, particles) and bumps the use number.
+    // runs the facilities' reset hooks (tweens, trails, particles, animation handlers) and bumps the
+    // use number of every object of the subtree, so UseRefs to it, and event listeners bound to
+    // it at run time, read as gone from then on.
     void ResetForReuse(GameObject& obj);
+    // Recycles a pooled object in one call: deactivates it (OnDisable for the subtree), resets it
+    // for its next use (ResetForReuse) and, when `reactivate` is true, activates it again (OnEnable
+    // of the new use; Awake and Start do not run again). `use` names the use being ended: a use
+    // already recycled (a stale UseRef), a destroyed or dying object, or a recycle from inside
+    // the same recycle (an OnDisable or a stopped routine's cleanup) is refused and logged, and
+    // returns false.
+    //   UseRef<GameObject> use(body);  ...  Engine::Get().Recycle(use);      // re-issued in place
+    //   Engine::Get().Recycle(body, false);                                  // back to a shelf
+    bool Recycle(const UseRef<GameObject>& use, bool reactivate = true);
+    // Hooks run at every ResetForReuse, in the order added. Hooks added from inside a hook run
+    // from the next recycle on. The returned id removes it.
     int AddResetHook(std::function<void(GameObject&)> hook);
-    // Called when a game object is destroyed for good (tweens that target it die quietly).
+    // Hooks run when a game object is destroyed for good (tweens that target it die quietly).
     int AddDestroyHook(std::function<void(GameObject&)> hook);
+    // Removes a reset or destroy hook; safe from inside a hook, and with an unknown id.
+    void RemoveHook(int id);
 
     void DeliverApplicationPause(bool paused);
     bool IsApplicationPaused() const { return m_appPaused; }
@@ -140,9 +155,15 @@ private:
     std::unique_ptr<SceneManager> m_scenes;
     std::vector<System> m_systems;
     int m_nextSystemId = 1;
-    std::vector<std::pair<int, std::function<void(GameObject&)>>> m_resetHooks;
-    std::vector<std::pair<int, std::function<void(GameObject&)>>> m_destroyHooks;
+    using Hook = std::pair<int, std::function<void(GameObject&)>>;
+    void RunHooks(std::vector<Hook>& hooks, GameObject& obj);
+    void PruneHooks();
+
+    std::vector<Hook> m_resetHooks;
+    std::vector<Hook> m_destroyHooks;
     int m_nextHookId = 1;
+    int m_hookDepth = 0;
+    bool m_hooksRemoved = false;
     std::vector<Ref<GameObject>> m_destroyQueue;
     std::vector<Ref<Component>> m_componentDestroyQueue;
     std::vector<Ref<Component>> m_startQueue;

@@ -10,7 +10,11 @@ namespace sky {
 
 // An ordered listener list (button clicks, popup show/hide, countdown start/end, toggles). Each
 // listener may be bound to an owner; a listener whose owner is destroyed is skipped and dropped.
-// Invoking iterates a snapshot, so a listener may add or remove listeners, or destroy anything.
+// A listener added at run time (its owner had already woken) also belongs to that use of the
+// owner: once the owner's pooled object is recycled (ResetForReuse) it is skipped and dropped.
+// Listeners wired before the owner woke (scene builders, templates) are authored and stay for
+// every use. Invoking iterates a snapshot, so a listener may add or remove listeners, or destroy
+// anything.
 template <class... Args>
 class EventList {
 public:
@@ -19,7 +23,9 @@ public:
     int AddListener(Fn fn) { return AddListener(nullptr, std::move(fn)); }
     int AddListener(const Object* owner, Fn fn) {
         int id = m_nextId++;
-        m_listeners.push_back(Listener{id, Ref<Object>(owner), owner != nullptr, std::move(fn)});
+        const bool perUse = owner != nullptr && owner->HasWoken();
+        m_listeners.push_back(Listener{id, Ref<Object>(owner), owner != nullptr ? owner->CurrentUse() : 0u,
+                                       owner != nullptr, perUse, std::move(fn)});
         return id;
     }
     void RemoveListener(int id) {
@@ -41,7 +47,7 @@ public:
         std::vector<Listener> snapshot = m_listeners;
         bool sawDead = false;
         for (const Listener& l : snapshot) {
-            if (l.bound && !l.owner) {
+            if (l.Dead()) {
                 sawDead = true;
                 continue;
             }
@@ -50,7 +56,7 @@ public:
         }
         if (sawDead) {
             m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(),
-                                             [](const Listener& l) { return l.bound && !l.owner; }),
+                                             [](const Listener& l) { return l.Dead(); }),
                               m_listeners.end());
         }
     }
@@ -59,8 +65,15 @@ private:
     struct Listener {
         int id;
         Ref<Object> owner;
+        uint32_t use;
         bool bound;
+        bool perUse;  // added at run time: ends with this use of a pooled owner
         Fn fn;
+        bool Dead() const {
+            if (!bound) return false;
+            const Object* o = owner.get();
+            return o == nullptr || (perUse && o->CurrentUse() != use);
+        }
     };
     bool Contains(int id) const {
         for (const auto& l : m_listeners) {

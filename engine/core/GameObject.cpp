@@ -107,6 +107,7 @@ void GameObject::RefreshHierarchyState() {
 // callback may deactivate or destroy anything, so every step re-checks the state.
 void GameObject::RunActivation() {
     m_activeInHierarchy = true;
+    m_woken = true;
     auto compLease = ComponentScratch().Take();
     std::vector<Ref<Component>>& comps = compLease.list();
     for (const auto& c : m_components) comps.emplace_back(c.get());

@@ -42,6 +42,8 @@ public:
     // Bumped by the object pool at every recycle; UseRef compares it.
     uint32_t UseNumber() const { return m_useNumber; }
     void BumpUseNumber() { ++m_useNumber; }
+    uint32_t CurrentUse() const override { return m_useNumber; }
+    bool HasWoken() const override { return m_woken; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {
@@ -151,6 +153,8 @@ private:
     bool m_activeInHierarchy = false;
     bool m_pendingDestroy = false;
     bool m_dying = false;  // the destroy is being committed
+    bool m_recycling = false;  // inside Engine::Recycle
+    bool m_woken = false;      // has been active in the hierarchy once
     uint32_t m_useNumber = 0;
 };
 

@@ -22,6 +22,12 @@ public:
 
     uint32_t SlotIndex() const { return m_slot; }
     uint32_t SlotGeneration() const { return m_generation; }
+    // The use number of the game object this is (or belongs to): the object pool bumps it at every
+    // recycle. 0 for objects outside the scene graph.
+    virtual uint32_t CurrentUse() const { return 0; }
+    // Whether it has come to life (a component's Awake ran, an object was active in a live scene).
+    // What is wired to it before that is authored (builders, templates); after, at run time.
+    virtual bool HasWoken() const { return true; }
 
 protected:
     std::string m_name;

@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kDefaultFileName = "prefs.db";
 constexpr const char* kCorruptSuffix = ".corrupt";
+constexpr const char* kNewSuffix = ".new";
 constexpr int kOpenBusyTimeoutMs = 1000;
 
 constexpr const char* kSchema =
@@ -91,13 +92,20 @@ PrefStore::~PrefStore() {
 
 std::unique_ptr<PrefStore> PrefStore::Open(const std::string& path) {
     auto store = std::make_unique<PrefStore>(Token{}, path);
+    TakeUpInterruptedStartOver(path);
     int rc = store->OpenFile();
+    // Damage in pages a read never visits (an index, the free list) shows only when a save needs
+    // them; the quick check reads every page once, which costs little on a store this size.
+    if (rc == SQLITE_OK && !store->PassesQuickCheck()) rc = SQLITE_CORRUPT;
+    // Memory holds every value, so SQLite's page cache would only duplicate them; a later save
+    // then reads the pages it changes from the file, and meets any damage there.
+    if (rc == SQLITE_OK) sqlite3_db_release_memory(store->m_db);
     if (IsDamage(rc)) {
-        Log::Errorf("PrefStore: '%s' is damaged or not a store (%s); moving it aside and starting afresh",
-                    path.c_str(), sqlite3_errstr(rc));
-        store->CloseDb();
-        store->MoveAsideDamagedFile();
-        rc = store->OpenFile();
+        Log::Errorf("PrefStore: '%s' is damaged or not a store (%s); moving it aside to '%s%s' and starting a "
+                    "store from the %zu value(s) that could be read",
+                    path.c_str(), sqlite3_errstr(rc), path.c_str(), kCorruptSuffix,
+                    store->m_values.size() + store->m_side.size());
+        rc = store->StartOverFromMemory();
     }
     if (rc != SQLITE_OK) {
         Log::Errorf("PrefStore: could not open '%s' (%s); values will not be kept after this run",
@@ -145,6 +153,95 @@ int PrefStore::OpenFile() {
     if (rc == SQLITE_OK) rc = LoadAll() ? SQLITE_OK : sqlite3_extended_errcode(m_db);
     sqlite3_busy_timeout(m_db, 0);
     return rc;
+}
+
+bool PrefStore::PassesQuickCheck() {
+    Statement check = Prepare(m_db, "PRAGMA quick_check(1)");
+    if (!check) return false;
+    if (sqlite3_step(check.get()) != SQLITE_ROW) return false;
+    return ColumnText(check.get(), 0) == "ok";
+}
+
+int PrefStore::OpenKeepingMemory() {
+    auto values = std::move(m_values);
+    auto side = std::move(m_side);
+    const int rc = OpenFile();
+    m_values = std::move(values);
+    m_side = std::move(side);
+    return rc;
+}
+
+void PrefStore::MarkEverythingDirty() {
+    m_clearAll = true;
+    m_dirtyPrefs.clear();
+    m_dirtySide.clear();
+    for (const auto& [key, value] : m_values) m_dirtyPrefs.insert(key);
+    for (const auto& [key, value] : m_side) m_dirtySide.insert(key);
+}
+
+int PrefStore::StartOverFromMemory() {
+    CloseDb();
+    // The new file is written whole beside the damaged one before either moves, so a kill at any
+    // point leaves the values on disk: in the damaged file, in "<path>.new" (taken up by the next
+    // Open), or in the new file in place.
+    const std::string finalPath = m_path;
+    const std::string newPath = m_path + kNewSuffix;
+    RemoveFiles(newPath);
+    m_path = newPath;
+    int rc = OpenKeepingMemory();
+    MarkEverythingDirty();
+    const bool written = rc == SQLITE_OK && Commit();
+    if (!written && m_db != nullptr && sqlite3_get_autocommit(m_db) == 0) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
+    CloseDb();
+    m_path = finalPath;
+    MoveAsideDamagedFile();
+    if (written) {
+        std::error_code ec;
+        // Closing checkpoints the log into the file; should a log be left, it moves with it (first).
+        if (std::filesystem::exists(newPath + "-wal", ec)) std::filesystem::rename(newPath + "-wal", finalPath + "-wal", ec);
+        std::filesystem::rename(newPath, finalPath, ec);
+        if (ec) Log::Errorf("PrefStore: could not put the new '%s' in place: %s", finalPath.c_str(), ec.message().c_str());
+    } else {
+        RemoveFiles(newPath);
+    }
+    rc = OpenKeepingMemory();
+    if (rc != SQLITE_OK) return rc;
+    if (written && std::filesystem::exists(finalPath)) {
+        ++m_commits;
+        m_clearAll = false;
+        m_dirtyPrefs.clear();
+        m_dirtySide.clear();
+    } else {
+        // Everything memory holds goes out with the next save.
+        MarkEverythingDirty();
+        Log::Errorf("PrefStore: the new '%s' could not take the values yet; they stay in memory for the next save",
+                    m_path.c_str());
+    }
+    return SQLITE_OK;
+}
+
+void PrefStore::RemoveFiles(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        std::error_code ec;
+        std::filesystem::remove(path + suffix, ec);
+    }
+}
+
+void PrefStore::TakeUpInterruptedStartOver(const std::string& path) {
+    const std::string newPath = path + kNewSuffix;
+    std::error_code ec;
+    if (!std::filesystem::exists(newPath, ec)) return;
+    if (std::filesystem::exists(path, ec)) {
+        // A new file that was still being written when the process ended; the store itself is whole.
+        RemoveFiles(newPath);
+        return;
+    }
+    Log::Warningf("PrefStore: taking up '%s', written whole from a damaged store before the last run ended",
+                  newPath.c_str());
+    std::filesystem::rename(newPath, path, ec);
+    if (ec) Log::Errorf("PrefStore: could not put '%s' in place: %s", newPath.c_str(), ec.message().c_str());
 }
 
 void PrefStore::MoveAsideDamagedFile() {
@@ -311,12 +408,27 @@ bool PrefStore::Save() {
         return false;
     }
     if (!Commit()) {
+        const int rc = sqlite3_extended_errcode(m_db);
         std::string reason = sqlite3_errmsg(m_db);
         if (sqlite3_get_autocommit(m_db) == 0) sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (IsDamage(rc)) {
+            // A file that fails every write would lose each later session's progress: it goes aside
+            // like damage seen at open, and a new file takes everything memory holds.
+            Log::Errorf("PrefStore: '%s' turned out damaged on save (%s); moving it aside to '%s%s' and starting a "
+                        "store from the values in memory",
+                        m_path.c_str(), reason.c_str(), m_path.c_str(), kCorruptSuffix);
+            if (StartOverFromMemory() != SQLITE_OK) {
+                Log::Errorf("PrefStore: could not start a new '%s'; the changes stay in memory only", m_path.c_str());
+                CloseDb();
+                return false;
+            }
+            return !HasUnsavedChanges();
+        }
         Log::Errorf("PrefStore: could not save '%s' (%s); keeping the changes for the next save",
                     m_path.c_str(), reason.c_str());
         return false;
     }
+    ++m_commits;
     m_dirtyPrefs.clear();
     m_dirtySide.clear();
     m_clearAll = false;

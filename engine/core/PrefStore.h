@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <set>
@@ -30,8 +31,10 @@ class PrefStore {
 
 public:
     // Opens or creates the file (and its folder). Never null: a file that cannot be opened leaves
-    // a store that works in memory and fails every Save; a file that is not a store (or is
-    // damaged) is moved aside to "<path>.corrupt" and a fresh one is started. Both are logged.
+    // a store that works in memory and fails every Save; a file that is not a store, or is
+    // damaged (seen while reading it, by a quick integrity check, or later by a Save), is moved
+    // aside to "<path>.corrupt" and a new one is started from the values that could be read.
+    // Both are logged.
     static std::unique_ptr<PrefStore> Open(const std::string& path);
     // A store that lives in memory only; Save always succeeds. For tests and tools.
     static std::unique_ptr<PrefStore> OpenInMemory();
@@ -78,6 +81,8 @@ public:
 
     bool Save();
     bool HasUnsavedChanges() const;
+    // Durable commits made by this store so far (each one a full fsync on a file store).
+    uint64_t CommitCount() const { return m_commits; }
 
     // "" for an in-memory store.
     const std::string& path() const { return m_path; }
@@ -89,6 +94,15 @@ private:
     enum class ValueType { Int = 0, Float = 1, String = 2 };
 
     int OpenFile();
+    bool PassesQuickCheck();
+    // Moves the damaged file aside, opens a new one and commits everything memory holds to it;
+    // SQLITE_OK once the new file is open (values it could not take yet stay dirty).
+    int StartOverFromMemory();
+    // OpenFile without losing the values memory holds.
+    int OpenKeepingMemory();
+    void MarkEverythingDirty();
+    static void RemoveFiles(const std::string& path);
+    static void TakeUpInterruptedStartOver(const std::string& path);
     void MoveAsideDamagedFile();
     bool PrepareSchema();
     bool LoadAll();
@@ -106,6 +120,7 @@ private:
     std::set<std::string, std::less<>> m_dirtyPrefs;
     std::set<std::string, std::less<>> m_dirtySide;
     bool m_clearAll = false;
+    uint64_t m_commits = 0;
 };
 
 }  // namespace sky

@@ -19,7 +19,8 @@ namespace sky {
 // A record that loads is cached for the rest of the run and handed out as const: static data never
 // changes while the game runs, and code that must change one works on its own copy. A missing asset
 // is logged and gives null without being cached, so the next use tries again; a malformed one logs
-// its path and the parse error and gives null too.
+// its path and the parse error and gives null too, and so does an object with none of the record's
+// fields. Values that do not fit their field follow the record rules of Json (logged, default kept).
 class Resources {
 public:
     // Checks a record of type T after it loads and returns the problems found (one text each);
@@ -102,7 +103,15 @@ const T* Resources::Load(std::string_view path) {
         return nullptr;
     }
     auto holder = std::make_unique<CachedValue<T>>();
-    Json::FromJson(json, holder->value);
+    // An object that names none of the record's fields is some other file, not this record.
+    if (auto [known, declared] = json_detail::KnownFields(json, holder->value); known == 0 && declared > 0) {
+        Log::Error("Resources: '" + std::string(path) + "' (" + file + ") holds none of the record's fields");
+        return nullptr;
+    }
+    if (int refused = Json::FromJson(json, holder->value); refused > 0) {
+        Log::Errorf("Resources: '%.*s' (%s) has %d value(s) that do not fit; those keep their defaults",
+                    static_cast<int>(path.size()), path.data(), file.c_str(), refused);
+    }
     Validate(type, &holder->value, path);
     const T* record = &holder->value;
     return static_cast<const T*>(StoreCached(type, file, std::move(holder), record));

@@ -44,6 +44,18 @@ bool Routine::await_suspend(Handle parent) {
     if (ps == nullptr) return false;
     Behaviour* owner = ps->owner.get();
     RoutineScheduler& sched = Engine::Get().routines();
+    if (ps->stopRequested || owner == nullptr || !owner->CanRunRoutines()) {
+        // The parent is being stopped (it deactivated or disabled its own owner before this
+        // await): the child must not run a single step on an inactive owner. The parent
+        // suspends here and its stop destroys it.
+        if (owner != nullptr && !ps->stopRequested) {
+            Log::Warning("co_await of a child routine refused: its owner is inactive or disabled", owner->gameObject());
+        }
+        Routine refused = std::move(*this);  // the child's frame goes unstarted
+        ps->wait = WaitKind::Done;
+        sched.Stop(ps->id);
+        return true;
+    }
     RoutineHandle child = sched.Start(owner, ps->name, std::move(*this), ps->id);
     if (!child.IsRunning()) return false;  // finished inside the call: carry on at once
     ps->wait = WaitKind::Child;
@@ -180,8 +192,8 @@ void RoutineScheduler::RunPass(long long frame) {
             case WaitKind::Scaled: ready = T().time - s->waitStart + kTimeEpsilon >= s->waitLength; break;
             case WaitKind::Real: ready = T().realtime - s->waitStart + kTimeEpsilon >= s->waitLength; break;
             case WaitKind::Frames: ready = frame >= s->targetFrame; break;
-            case WaitKind::Until: ready = !s->predicate || s->predicate(); break;
-            case WaitKind::While: ready = !s->predicate || !s->predicate(); break;
+            case WaitKind::Until: ready = TestCondition(s, true); break;
+            case WaitKind::While: ready = TestCondition(s, false); break;
             case WaitKind::Child: ready = !IsRunning(s->childId); break;
             case WaitKind::None: ready = true; break;
             case WaitKind::EndOfFrame:
@@ -194,6 +206,21 @@ void RoutineScheduler::RunPass(long long frame) {
     }
     --m_passDepth;
     Compact();
+}
+
+// The condition may stop its own routine (it deactivates or destroys the owner, or stops the
+// routine by name): the routine counts as running meanwhile, so the stop is only recorded, and the
+// condition and the frame it reads are destroyed once it has returned.
+bool RoutineScheduler::TestCondition(RoutineState* s, bool resumeWhen) {
+    if (!s->predicate) return true;
+    s->running = true;
+    const bool value = s->predicate();
+    s->running = false;
+    if (s->stopRequested) {
+        DestroyState(s);
+        return false;
+    }
+    return value == resumeWhen;
 }
 
 void RoutineScheduler::RunEndOfFrame(long long frame) {

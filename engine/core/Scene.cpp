@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 
 namespace sky {
 
@@ -29,20 +30,27 @@ void Scene::SetLive(bool live) {
 }
 
 // Every object gets OnDisable (children first) while the whole scene still exists, then
-// OnDestroy, then the memory goes.
+// OnDestroy, then the memory goes. The scene stops being live first, so objects created by those
+// callbacks (an explosion spawned from an OnDestroy) are not woken in a scene that is going: they
+// go with it, having had no callbacks to balance.
 void Scene::DestroyAllNow() {
+    m_live = false;
     std::vector<Ref<GameObject>> roots;
     for (const auto& r : m_roots) roots.emplace_back(r.get());
     for (const auto& ref : roots) {
-        if (GameObject* g = ref.get()) {
-            g->m_dying = true;
-            if (g->m_activeInHierarchy) g->RunDeactivation();
-        }
+        if (GameObject* g = ref.get()) g->m_dying = true;
+    }
+    for (const auto& ref : roots) {
+        GameObject* g = ref.get();
+        if (g != nullptr && g->m_activeInHierarchy) g->RunDeactivation();
     }
     for (const auto& ref : roots) {
         if (GameObject* g = ref.get()) g->RunDestroyCallbacks();
     }
-    m_live = false;
+    if (m_roots.size() > roots.size()) {
+        Log::Warning(Log::Format("scene '%s': %d objects created while it was unloading were dropped with it",
+                                 m_name.c_str(), static_cast<int>(m_roots.size() - roots.size())));
+    }
     m_roots.clear();
 }
 

@@ -37,9 +37,11 @@ std::shared_ptr<LoadOperation> SceneManager::LoadSceneAsync(const std::string& n
         return op;
     }
     if (m_pending) {
-        // A held load is replaced, never queued: the older target must not appear.
+        // A held load is replaced, never queued: the older target must not appear. A builder that
+        // asks for another scene is still filling the staging scene; it goes once the builder
+        // has returned.
         m_pending->m_discarded = true;
-        m_staging.reset();
+        if (m_building == nullptr) m_staging.reset();
     }
     op->m_requestFrame = Engine::Get().time().frame;
     m_pending = op;
@@ -73,10 +75,18 @@ void SceneManager::DontDestroyOnLoad(GameObject* obj) {
         return;
     }
     if (obj->m_scene == m_kept.get()) return;
+    if (obj->m_dying) {
+        // Its scene is unloading and it has had its OnDisable: it cannot be kept any more.
+        Log::Warning("DontDestroyOnLoad on an object of an unloading scene ignored", obj);
+        return;
+    }
     std::unique_ptr<GameObject> owned = obj->DetachFromOwner();
     if (!owned) return;
     obj->SetSceneRecursive(m_kept.get());
     m_kept->m_roots.push_back(std::move(owned));
+    // The kept scene is live: an object moved there from a staging scene (a scene builder keeping
+    // its own object) wakes now, as it would in any live scene.
+    obj->RefreshHierarchyState();
 }
 
 std::vector<GameObject*> SceneManager::LoadedRoots() const {
@@ -95,8 +105,14 @@ void SceneManager::Build(LoadOperation& op) {
     if (entry == nullptr) return;
     m_staging = std::make_unique<Scene>(entry->name, entry->buildIndex);
     m_building = m_staging.get();
-    entry->builder();
+    Builder builder = entry->builder;  // the builder may register scenes
+    builder();
     m_building = nullptr;
+    if (op.m_discarded) {
+        // The builder asked for another scene: what it built never appears.
+        m_staging.reset();
+        return;
+    }
     op.m_built = true;
     op.m_progress = 0.9f;
 }

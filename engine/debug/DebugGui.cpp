@@ -36,13 +36,7 @@ std::mutex& LogMutex() {
     return m;
 }
 
-bool CompiledIn() {
-#ifdef NDEBUG
-    return false;
-#else
-    return true;
-#endif
-}
+constexpr bool CompiledIn() { return DebugGui::kCompiledIn; }
 
 void Collect(GameObject* go, std::vector<Ref<Component>>& out) {
     if (!go->activeInHierarchy()) return;

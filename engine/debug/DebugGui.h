@@ -39,6 +39,13 @@ public:
     void Attach(SDL_Window* window);
     // ImGui is running (drawing calls draw).
     bool active() const { return m_context; }
+    // The panel exists in this build: debug builds only; optimised builds compile it out.
+    static constexpr bool kCompiledIn =
+#ifdef NDEBUG
+        false;
+#else
+        true;
+#endif
 
     // A label in a rectangle of GUI space (screen pixels, origin top-left, as OnGUI code thinks).
     static void Label(Rect rect, const std::string& text, const GuiStyle& style = {});

@@ -31,7 +31,10 @@ bool InputTrack::Load(const std::string& path, InputTrack& out) {
     std::stringstream text;
     text << in.rdbuf();
     InputTrack track;
-    if (!Json::Read(text.str(), track)) return false;
+    // A recording holds one entry per input event, so its list may run long.
+    JsonLimits limits;
+    limits.maxListLength = 1u << 24;
+    if (!Json::Read(text.str(), track, "input track", nullptr, limits)) return false;
     out = std::move(track);
     return true;
 }

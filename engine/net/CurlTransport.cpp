@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <strings.h>
 
@@ -22,6 +23,9 @@ struct CurlTransport::Transfer {
     size_t bodyPos = 0;
     size_t maxBytes = 0;
     bool tooLarge = false;
+    bool paused = false;
+    size_t expectedBytes = 0;  // from Content-Length, when the answer gives one
+    CurlTransport* owner = nullptr;
     HttpResponse response;
     char errorBuffer[CURL_ERROR_SIZE] = {};
 };
@@ -40,6 +44,16 @@ size_t OnWrite(char* data, size_t size, size_t count, void* user) {
         t->tooLarge = true;
         return 0;  // makes curl stop with a write error
     }
+    if (t->response.text.empty() && t->expectedBytes > 0) {
+        // Room for the whole announced body at once: growing a large string by doubling copies it
+        // again and again, several milliseconds a time in one step.
+        t->response.text.reserve(std::min(t->expectedBytes, t->maxBytes));
+    }
+    if (!t->owner->TakeStepBytes(n)) {
+        // This step has taken its share; curl keeps the bytes and hands them over next step.
+        t->paused = true;
+        return CURL_WRITEFUNC_PAUSE;
+    }
     t->response.text.append(data, n);
     return n;
 }
@@ -51,6 +65,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
     while (!line.empty() && (line.back() == '\r' || line.back() == '\n')) line.pop_back();
     if (line.rfind("HTTP/", 0) == 0) {
         t->response.headers.clear();  // a new status line (after "100 Continue")
+        t->expectedBytes = 0;
         return n;
     }
     size_t colon = line.find(':');
@@ -58,6 +73,11 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
         std::string value = line.substr(colon + 1);
         size_t start = value.find_first_not_of(" \t");
         value = start == std::string::npos ? std::string() : value.substr(start);
+        if (strcasecmp(line.substr(0, colon).c_str(), "Content-Length") == 0) {
+            unsigned long long announced = 0;
+            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), announced);
+            t->expectedBytes = ec == std::errc() ? static_cast<size_t>(announced) : 0;
+        }
         t->response.headers.emplace_back(line.substr(0, colon), value);
     }
     return n;
@@ -85,7 +105,14 @@ HttpFailure Classify(CURLcode code, bool tooLarge) {
         case CURLE_SSL_ISSUER_ERROR: return HttpFailure::Tls;
         case CURLE_FILESIZE_EXCEEDED: return HttpFailure::TooLarge;
         case CURLE_WRITE_ERROR: return tooLarge ? HttpFailure::TooLarge : HttpFailure::Other;
+        // Every address is checked to be http or https before it is sent, so an unsupported
+        // protocol here is the answer's doing: curl says so of a reply with no status line.
         case CURLE_UNSUPPORTED_PROTOCOL:
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_BAD_CONTENT_ENCODING:
+        case CURLE_HTTP2:
+        case CURLE_HTTP2_STREAM:
+        case CURLE_HTTP3: return HttpFailure::BadReply;
         case CURLE_URL_MALFORMAT: return HttpFailure::InvalidUrl;
         default: return HttpFailure::Other;
     }
@@ -115,6 +142,7 @@ CurlTransport::~CurlTransport() {
 void CurlTransport::Start(uint64_t id, const HttpRequest& request, const std::string& fullUrl) {
     auto t = std::make_unique<Transfer>();
     t->id = id;
+    t->owner = this;
     t->maxBytes = request.maxResponseBytes;
     t->response.url = Url::StripQuery(fullUrl);
     t->easy = curl_easy_init();
@@ -186,6 +214,15 @@ void CurlTransport::Abort(uint64_t id) {
     m_transfers.erase(it);
 }
 
+bool CurlTransport::TakeStepBytes(size_t n) {
+    // A step always takes at least one piece, so a transfer moves even with a tiny budget.
+    if (m_stepBytes > 0 && m_stepBytes + n > m_stepBudget) return false;
+    m_stepBytes += n;
+    return true;
+}
+
+void CurlTransport::SetStepBudget(size_t bytes) { m_stepBudget = bytes > 0 ? bytes : 1; }
+
 void CurlTransport::Wait(int ms) {
     if (m_multi == nullptr || m_transfers.empty() || ms <= 0) return;
     curl_multi_poll(static_cast<CURLM*>(m_multi), nullptr, 0, ms, nullptr);
@@ -194,8 +231,14 @@ void CurlTransport::Wait(int ms) {
 void CurlTransport::Poll(std::vector<Completion>& done) {
     for (auto& c : m_early) done.push_back(std::move(c));
     m_early.clear();
+    m_stepBytes = 0;
     if (m_multi == nullptr || m_transfers.empty()) return;
     auto* multi = static_cast<CURLM*>(m_multi);
+    for (auto& [id, t] : m_transfers) {
+        if (!t->paused) continue;
+        t->paused = false;
+        curl_easy_pause(t->easy, CURLPAUSE_CONT);  // may hand over the held bytes at once
+    }
     int running = 0;
     curl_multi_perform(multi, &running);
     int left = 0;

@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <cmath>
 #include <exception>
 
 #include "engine/core/Log.h"
@@ -107,9 +108,18 @@ uint64_t Http::Send(HttpRequest request, Ref<Object> owner, Callback callback) {
         m_failedFast.emplace_back(id, std::move(r));
         return id;
     }
+    if (!std::isfinite(request.timeoutSeconds) || request.timeoutSeconds <= 0.0) request.timeoutSeconds = m_defaultTimeoutSeconds;
     Log::Infof("HTTP %s %s", MethodName(request.method), m_pending[id].logUrl.c_str());
     m_transport->Start(id, request, url);
     return id;
+}
+
+void Http::SetDefaultTimeout(double seconds) {
+    if (!std::isfinite(seconds) || seconds <= 0.0) {
+        Log::Warningf("HTTP: refused a default time-out of %g s; keeping %g s", seconds, m_defaultTimeoutSeconds);
+        return;
+    }
+    m_defaultTimeoutSeconds = seconds;
 }
 
 HttpAwait Http::Send(HttpRequest request) { return HttpAwait(std::move(request)); }

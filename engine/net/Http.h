@@ -53,6 +53,12 @@ public:
     ScriptedTransport* Scripted() const;
     HttpTransport& transport() { return *m_transport; }
 
+    // The time-out of a request that sets none (seconds, positive).
+    static constexpr double kDefaultTimeoutSeconds = 30.0;
+    double DefaultTimeout() const { return m_defaultTimeoutSeconds; }
+    // Not a positive number: logged and ignored.
+    void SetDefaultTimeout(double seconds);
+
     // How long one step may wait for socket activity while requests are in flight (0 = never;
     // tests against a local server use a few ms so they need fewer steps).
     void SetPollWaitMs(int ms) { m_pollWaitMs = ms < 0 ? 0 : ms; }
@@ -91,6 +97,7 @@ private:
     uint64_t m_nextId = 1;
     int m_nextObserverId = 1;
     int m_pollWaitMs = 0;
+    double m_defaultTimeoutSeconds = kDefaultTimeoutSeconds;
     bool m_reachable = true;
     std::optional<bool> m_forced;
 };

@@ -22,7 +22,7 @@ void HttpAwait::await_suspend(Routine::Handle h) {
         state->response = r;
         state->done = true;
     });
-    WaitUntil([state] { return state->done; }).await_suspend(h);
+    WaitUntil(std::move(state), [](const std::shared_ptr<State>& s) { return s->done; }).await_suspend(h);
 }
 
 HttpResponse HttpAwait::await_resume() { return m_state ? std::move(m_state->response) : HttpResponse{}; }

@@ -12,6 +12,7 @@ const char* HttpFailureName(HttpFailure failure) {
         case HttpFailure::Tls: return "tls";
         case HttpFailure::Timeout: return "timeout";
         case HttpFailure::TooLarge: return "too large";
+        case HttpFailure::BadReply: return "bad reply";
         case HttpFailure::Other: return "other";
     }
     return "other";

@@ -11,7 +11,8 @@ namespace sky {
 enum class HttpMethod { Get, Post };
 
 // Why a request produced no HTTP answer.
-enum class HttpFailure { None, NotConfigured, InvalidUrl, Dns, Connect, Tls, Timeout, TooLarge, Other };
+// BadReply: something answered, but not with HTTP (a garbage status line, a broken encoding).
+enum class HttpFailure { None, NotConfigured, InvalidUrl, Dns, Connect, Tls, Timeout, TooLarge, BadReply, Other };
 
 const char* HttpFailureName(HttpFailure failure);
 
@@ -26,7 +27,9 @@ struct HttpRequest {
     std::string body;         // raw bytes, usually UTF-8 JSON
     std::string contentType;  // sent as Content-Type when not empty and not among the headers
     bool chunked = false;     // POST body sent with chunked transfer encoding
-    double timeoutSeconds = 0.0;  // 0 = no time-out
+    // The whole request's limit; 0 (or anything not a positive number) takes the client's default,
+    // so no request can wait for ever on a server that accepts and never answers.
+    double timeoutSeconds = 0.0;
     size_t maxResponseBytes = 4u * 1024u * 1024u;
 
     static HttpRequest Get(std::string url, double timeoutSeconds = 0.0);

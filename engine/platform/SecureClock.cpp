@@ -1,5 +1,6 @@
 #include "engine/platform/SecureClock.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cinttypes>
@@ -42,11 +43,17 @@ bool ParseAnchor(const std::string& text, int64_t& secure, int64_t& device, int&
     return PlausibleTime(secure) && PlausibleTime(device) && (network == 0 || network == 1);
 }
 
+// The process's real monotonic clock, whatever time the run plays on.
+double RealSeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 SecureClock::SecureClock() : m_engine(&Engine::Get()) {
     Device::Get();  // created first, so it outlives this clock and takes the last persist
     if (m_engine->IsHeadless()) {
+        m_virtualTime = true;
         m_monotonic = [] { return Time::realtimeSinceStartup(); };
     } else {
         auto origin = std::chrono::steady_clock::now();
@@ -85,6 +92,8 @@ void SecureClock::Start() {
     }
     m_anchorUtc = start;
     m_anchorMono = Monotonic();
+    m_realAnchorUtc = start;
+    m_realAnchorSeconds = RealSeconds();
     m_lastPersistMono = m_anchorMono;
     Persist();
 }
@@ -112,6 +121,8 @@ void SecureClock::OnNetworkTime(int64_t utcMicros) {
     bool first = !m_networkAnchored;
     int64_t before = UtcMicros();
     Anchor(utcMicros);
+    m_realAnchorUtc = utcMicros;
+    m_realAnchorSeconds = RealSeconds();
     m_networkAnchored = true;
     if (first) {
         Log::Infof("SecureClock: anchored to network time (%+.0f s from the previous estimate)",
@@ -128,10 +139,16 @@ void SecureClock::Persist() {
     Device* device = m_engine->FindService<Device>();
     if (device == nullptr) return;
     char text[96];
-    std::snprintf(text, sizeof text, "%" PRId64 " %" PRId64 " %d", UtcMicros(), device->DeviceUtcMicros(),
+    std::snprintf(text, sizeof text, "%" PRId64 " %" PRId64 " %d", PersistableMicros(), device->DeviceUtcMicros(),
                   m_networkAnchored ? 1 : 0);
     device->SetSide(kAnchorKey, text);
     m_lastPersistMono = Monotonic();
+}
+
+int64_t SecureClock::PersistableMicros() const {
+    if (!m_virtualTime) return UtcMicros();
+    const double elapsed = std::max(0.0, RealSeconds() - m_realAnchorSeconds);
+    return m_realAnchorUtc + static_cast<int64_t>(elapsed * 1e6);
 }
 
 void SecureClock::Tick() {
@@ -140,6 +157,7 @@ void SecureClock::Tick() {
 
 void SecureClock::SetMonotonicSource(std::function<double()> seconds) {
     int64_t now = UtcMicros();
+    m_virtualTime = true;
     m_monotonic = std::move(seconds);
     Anchor(now);
     m_lastPersistMono = m_anchorMono;
@@ -151,8 +169,13 @@ void SecureClock::Advance(double seconds) {
         return;
     }
     m_anchorUtc += static_cast<int64_t>(seconds * 1e6);
+    m_realAnchorUtc += static_cast<int64_t>(seconds * 1e6);  // a deliberate jump is kept, unlike played time
 }
 
-void SecureClock::SetUtcMicros(int64_t utcMicros) { Anchor(utcMicros); }
+void SecureClock::SetUtcMicros(int64_t utcMicros) {
+    Anchor(utcMicros);
+    m_realAnchorUtc = utcMicros;
+    m_realAnchorSeconds = RealSeconds();
+}
 
 }  // namespace sky

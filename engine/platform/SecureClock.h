@@ -14,6 +14,11 @@ namespace sky {
 // header of an HTTPS response), otherwise the device time at start, but never earlier than the
 // last secure time persisted by an earlier run: moving the device clock back between runs is
 // detected, logged, and has no effect.
+// A run on virtual time (headless, or a test's own monotonic source) can play minutes in a real
+// second and jump days with Advance. What it persists is therefore what real time would have
+// given: the last anchor (the start, a network time, or a time set outright, with the jumps of
+// Advance) plus the real time elapsed since, not the time played, so a later real start does not
+// find a stored time ahead of the device.
 class SecureClock : public EngineService {
 public:
     SecureClock();
@@ -54,6 +59,9 @@ private:
     double Monotonic() const;
     void Anchor(int64_t utcMicros);
     void Tick();
+    // The secure time to persist: the clock's own on real time; on virtual time, as real time
+    // would have it.
+    int64_t PersistableMicros() const;
 
     Engine* m_engine = nullptr;
     int m_systemId = 0;
@@ -63,6 +71,10 @@ private:
     double m_lastPersistMono = 0.0;
     bool m_networkAnchored = false;
     bool m_movedBack = false;
+    bool m_virtualTime = false;
+    // The last anchor taken from a real source (start or network), and the real clock then.
+    int64_t m_realAnchorUtc = 0;
+    double m_realAnchorSeconds = 0.0;
 };
 
 }  // namespace sky

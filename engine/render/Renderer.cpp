@@ -143,6 +143,7 @@ Renderer::~Renderer() {
     }
     if (m_engine != nullptr && Engine::Current() == m_engine) {
         for (int id : m_systemIds) m_engine->RemoveSystem(id);
+        m_engine->RemoveHook(m_resetHookId);
     }
     m_white.reset();
     m_dot.reset();

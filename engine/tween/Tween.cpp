@@ -61,12 +61,19 @@ Tween Tween::SetTarget(const GameObject* target) const {
     if (TweenRecord* r = Record()) {
         r->target = target;
         r->hasTarget = target != nullptr;
+        r->targetComponent = nullptr;
+        r->hasComponentTarget = false;
     }
     return *this;
 }
 
 Tween Tween::SetTarget(const Component* target) const {
-    return SetTarget(target == nullptr ? static_cast<const GameObject*>(nullptr) : target->gameObject());
+    SetTarget(target == nullptr ? static_cast<const GameObject*>(nullptr) : target->gameObject());
+    if (TweenRecord* r = Record(); r != nullptr && target != nullptr) {
+        r->targetComponent = target;
+        r->hasComponentTarget = true;
+    }
+    return *this;
 }
 
 Tween Tween::SetUnscaled(bool unscaled) const {

@@ -36,8 +36,9 @@ public:
     // count: legs to play (1 = once), -1 = forever.
     Tween SetLoops(int count, LoopType type = LoopType::Restart) const;
     Tween SetId(std::string id) const;
-    // The object whose destruction kills the tween quietly and that KillTweensOf finds. Transform
-    // tweens target their object already; generic To() tweens get it here.
+    // The object whose destruction kills the tween quietly (no write, only OnKill) and that
+    // KillTweensOf finds. Transform tweens target their object already; generic To() tweens get it
+    // here. A component target also kills the tween when only that component is destroyed.
     Tween SetTarget(const GameObject* target) const;
     Tween SetTarget(const Component* target) const;
     // Unscaled tweens run on real frame time and go on while the time scale is 0.
@@ -59,7 +60,9 @@ public:
     Tween OnComplete(std::function<void()> fn) const;
     Tween OnKill(std::function<void()> fn) const;
 
-    // Control.
+    // Control. Complete jumps to the end value and fires OnComplete; on a tween whose target is
+    // gone it kills instead (nothing is written, only OnKill fires). A tween inside a sequence
+    // moves with the sequence: Complete, Pause and Play on it are refused and logged.
     void Kill() const;
     void Complete() const;
     void Pause() const;

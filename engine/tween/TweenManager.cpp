@@ -39,6 +39,12 @@ bool FiniteEnds(const TweenRecord& r) {
     return true;
 }
 
+// A tween whose target object (or target component) has been destroyed must not touch it again:
+// it is killed without writing, and only OnKill fires.
+bool TargetGone(const TweenRecord& r) {
+    return (r.hasTarget && r.target.get() == nullptr) || (r.hasComponentTarget && r.targetComponent.get() == nullptr);
+}
+
 Vec3 ToVec3(const float* v) { return {v[0], v[1], v[2]}; }
 void FromVec3(Vec3 p, float* v) {
     v[0] = p.x;
@@ -53,13 +59,16 @@ TweenManager::TweenManager() {
         if (TweenManager* m = Engine::Get().FindService<TweenManager>()) m->Update();
     });
     // Pooled objects never die, so a recycled body must lose the tweens of its previous use.
-    engine.AddResetHook([](GameObject& obj) {
+    m_resetHookId = engine.AddResetHook([](GameObject& obj) {
         if (TweenManager* m = Engine::Get().FindService<TweenManager>()) m->OnReset(obj);
     });
 }
 
 TweenManager::~TweenManager() {
-    if (Engine* e = Engine::Current()) e->RemoveSystem(m_systemId);
+    if (Engine* e = Engine::Current()) {
+        e->RemoveSystem(m_systemId);
+        e->RemoveHook(m_resetHookId);
+    }
 }
 
 Tween TweenManager::Create(TweenKind kind, float duration) {
@@ -129,12 +138,25 @@ void TweenManager::Complete(Tween handle) {
     FlushIfIdle();
 }
 
+namespace {
+// A tween inside a sequence plays on the sequence's timeline, so it cannot be paused on its own.
+bool RefuseInSequence(const TweenRecord& r, const char* what) {
+    if (r.sequenceOwner == 0) return false;
+    Log::Warning(std::string("Tween ") + what + " on a tween inside a sequence ignored; " + what + " the sequence instead");
+    return true;
+}
+}  // namespace
+
 void TweenManager::Pause(Tween handle) {
-    if (TweenRecord* r = Find(handle); r != nullptr && !r->finished) r->paused = true;
+    TweenRecord* r = Find(handle);
+    if (r == nullptr || r->finished || RefuseInSequence(*r, "Pause")) return;
+    r->paused = true;
 }
 
 void TweenManager::Play(Tween handle) {
-    if (TweenRecord* r = Find(handle); r != nullptr && !r->finished) r->paused = false;
+    TweenRecord* r = Find(handle);
+    if (r == nullptr || r->finished || RefuseInSequence(*r, "Play")) return;
+    r->paused = false;
 }
 
 int TweenManager::ForEachLive(const std::function<bool(const TweenRecord&)>& match,
@@ -155,12 +177,15 @@ int TweenManager::Kill(const std::string& id) {
     return ForEachLive([&](const TweenRecord& r) { return r.id == id; }, [this](TweenRecord& r) { KillRecord(r); });
 }
 
+// Tweens inside a sequence are refused (logged) and not counted: they move with their sequence.
 int TweenManager::Pause(const std::string& id) {
-    return ForEachLive([&](const TweenRecord& r) { return r.id == id; }, [](TweenRecord& r) { r.paused = true; });
+    return ForEachLive([&](const TweenRecord& r) { return r.id == id && !RefuseInSequence(r, "Pause"); },
+                       [](TweenRecord& r) { r.paused = true; });
 }
 
 int TweenManager::Play(const std::string& id) {
-    return ForEachLive([&](const TweenRecord& r) { return r.id == id; }, [](TweenRecord& r) { r.paused = false; });
+    return ForEachLive([&](const TweenRecord& r) { return r.id == id && !RefuseInSequence(r, "Play"); },
+                       [](TweenRecord& r) { r.paused = false; });
 }
 
 int TweenManager::Complete(const std::string& id) {
@@ -294,7 +319,7 @@ double TweenManager::TotalDuration(const TweenRecord& r) const {
 
 void TweenManager::Advance(TweenRecord& r, double dt) {
     if (r.paused) return;
-    if (r.hasTarget && r.target.get() == nullptr) {
+    if (TargetGone(r)) {
         KillRecord(r);
         return;
     }
@@ -561,7 +586,7 @@ void TweenManager::ApplySequence(TweenRecord& seq, double local, long long lap) 
 }
 
 void TweenManager::RunChildTo(TweenRecord& child, SequenceItem& item, double childTime) {
-    if (child.hasTarget && child.target.get() == nullptr) {
+    if (TargetGone(child)) {
         KillRecord(child);
         return;
     }
@@ -612,6 +637,10 @@ void TweenManager::KillRecord(TweenRecord& r) { Finish(r, false); }
 
 void TweenManager::CompleteRecord(TweenRecord& r) {
     if (r.finished) return;
+    if (TargetGone(r)) {
+        KillRecord(r);
+        return;
+    }
     if (!r.started && !StartTween(r)) return;
     double end = r.loops < 0 ? static_cast<double>(r.legsDone + 1) * r.duration : TotalDuration(r);
     r.elapsed = end;

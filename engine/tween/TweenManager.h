@@ -107,6 +107,7 @@ private:
     uint64_t m_nextCreation = 1;
     int m_passDepth = 0;
     int m_systemId = 0;
+    int m_resetHookId = 0;
 };
 
 }  // namespace sky

@@ -13,6 +13,7 @@
 
 namespace sky {
 
+class Component;
 class GameObject;
 class Transform;
 
@@ -59,6 +60,9 @@ struct TweenRecord {
     std::string id;
     Ref<GameObject> target;
     bool hasTarget = false;
+    // Set when the target is a component: the tween dies with the component too.
+    Ref<Component> targetComponent;
+    bool hasComponentTarget = false;
     Ref<Transform> transform;
 
     // State.

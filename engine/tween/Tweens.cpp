@@ -206,6 +206,8 @@ Tween Tweens::To(std::function<Color()> getter, std::function<void(Color)> sette
         e, d);
 }
 
+void Tweens::OwnerMissing() { Log::Warning("value tween with a null owner ignored"); }
+
 Sequence Tweens::NewSequence() { return Sequence(TweenManager::Get().Create(TweenKind::Sequence, 0.0f)); }
 
 int Tweens::Kill(const std::string& id) { return TweenManager::Get().Kill(id); }

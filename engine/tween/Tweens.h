@@ -2,7 +2,10 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
+
+#include "engine/core/Component.h"
 
 #include "engine/core/Math.h"
 #include "engine/tween/Sequence.h"
@@ -76,6 +79,16 @@ public:
     static Tween To(std::function<Vec3()> getter, std::function<void(Vec3)> setter, Vec3 end, float duration);
     static Tween To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
 
+    // Value tweens bound to an owner component, the form for game code: the getter and setter get
+    // the owner, and the tween dies quietly (no call, only OnKill) once the owner component or its
+    // object is destroyed, or the owner's pooled object is recycled (ResetForReuse kills it), so
+    // neither can ever run on a dead owner. KillTweensOf(owner) finds it.
+    //   Tweens::To(this, [](Bar& b) { return b.m_fill; }, [](Bar& b, float v) { b.SetFill(v); }, 1.0f, 0.5f);
+    // V is float, int, Vec2, Vec3 or Color, taken from `end`.
+    template <class O, class V>
+    static Tween To(O* owner, std::type_identity_t<std::function<V(O&)>> getter,
+                    std::type_identity_t<std::function<void(O&, V)>> setter, V end, float duration);
+
     static Sequence NewSequence();
 
     // Every live tween with this id, also during its delay. Return how many were touched.
@@ -88,6 +101,32 @@ public:
     // Stops every tween without completing it.
     static int KillAll();
     static int ActiveCount();
+
+private:
+    static void OwnerMissing();
 };
+
+template <class O, class V>
+Tween Tweens::To(O* owner, std::type_identity_t<std::function<V(O&)>> getter,
+                 std::type_identity_t<std::function<void(O&, V)>> setter, V end, float duration) {
+    static_assert(std::is_base_of_v<Component, O>, "the owner of a value tween is a component");
+    static_assert(std::is_same_v<V, float> || std::is_same_v<V, int> || std::is_same_v<V, Vec2> ||
+                      std::is_same_v<V, Vec3> || std::is_same_v<V, Color>,
+                  "value tweens drive float, int, Vec2, Vec3 or Color");
+    if (owner == nullptr) {
+        OwnerMissing();
+        return Tween();
+    }
+    Ref<O> ref(owner);
+    auto get = [ref, g = std::move(getter)]() -> V {
+        O* o = ref.get();
+        return (o != nullptr && g) ? g(*o) : V{};
+    };
+    auto set = [ref, s = std::move(setter)](V v) {
+        if (O* o = ref.get(); o != nullptr && s) s(*o, v);
+    };
+    return To(std::function<V()>(std::move(get)), std::function<void(V)>(std::move(set)), end, duration)
+        .SetTarget(static_cast<const Component*>(owner));
+}
 
 }  // namespace sky

@@ -6,3 +6,4 @@ void ManageSpawPresent::DemGiayRaQua_() {}
 void ManageSpawPresent::SpawPresenOnKillEnemy(Done_DestroyByContact&) {}
 void ManageSpawPresent::ThaDuiGa(sky::Vec3) {}
 void ManageSpawPresent::ThaNhieuDuiGa(sky::Vec3, int) {}
+void ManageSpawPresent::Spaw() {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/core/Math.h"
 #include "game/collection/Singleton.h"
 
@@ -19,4 +21,10 @@ public:
     void SpawPresenOnKillEnemy(Done_DestroyByContact& body);
     void ThaDuiGa(sky::Vec3 position);
     void ThaNhieuDuiGa(sky::Vec3 position, int count);
+    // A wave's bodies were spawned.
+    void Spaw();
+
+    // Damage factor per fighter index, read by the player bullets and the lightning beam; a
+    // fighter introduction raises its fighter's entry.
+    std::array<float, 7> DameGivePresentToIntroduce{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
 };

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Resources.h"
+#include "engine/anim/SkeletonData.h"
 #include "game/data/AchievementData.h"
 #include "game/data/BossData.h"
 #include "game/data/ButtonColorData.h"
@@ -20,6 +21,7 @@
 #include "game/data/DifficultConfig.h"
 #include "game/data/DonateData.h"
 #include "game/data/EnemyData.h"
+#include "game/data/FighterData.h"
 #include "game/data/IAPData.h"
 #include "game/data/ItemData.h"
 #include "game/data/LevelUIData.h"
@@ -53,7 +55,25 @@ struct FileKind {
 const FileKind kFileKinds[] = {{"Sprites/", {".svg", ".png"}}, {"Sounds/", {".wav", ".ogg"}}};
 // The offer id that was retired; no pack may sell it.
 constexpr int kRetiredOffer = 58;
-constexpr const char* kIconFolder = "Sprites/Icons";
+constexpr const char* kSpriteFolder = "Sprites";
+// The engine's own test art is plain white and yellow shapes, not game art.
+constexpr const char* kTestSpriteFolder = "Sprites/Test";
+// Backgrounds may also use the dark shades of space.
+constexpr const char* kBackgroundFolder = "Sprites/Background";
+constexpr const char* kSpaceShades[] = {"0B0D1F", "12152E", "1B1F42", "241A45", "0D2436", "2A1530"};
+// Rigs live in folders under Anim/ (Fighter, Enemy, Boss); the loose files beside them are the
+// engine's sample rigs.
+constexpr const char* kRigFolder = "Anim";
+const std::vector<std::string> kFighterAnimations = {
+    "Fighter_Idle",   "Fighter_Tilt_R", "Fighter_R",        "Fighter_StopTilt_R", "Fighter_Tilt_L",
+    "Fighter_L",      "Fighter_StopTilt_L", "Fighter_To_Transform", "Transform_Idle", "Transform_Tilt_R",
+    "Transform_R",    "Transform_StopTilt_R", "Transform_Tilt_L", "Transform_L", "Transform_StopTilt_L",
+    "Transform_To_Fighter", "Transform_Pow", "Transform_PowIdle"};
+// The plain look and the outfit.
+const std::vector<std::string> kFighterSkins = {"default", "Skin1"};
+const std::vector<std::string> kEnemyAnimations = {"idle", "attack", "dies"};
+const std::vector<std::string> kEnemySkins = {"default", "blue", "yellow", "green", "purple", "red"};
+constexpr const char* kArtExtensions[] = {".svg", ".png"};
 // The one palette every icon is drawn from (upper-case hex): outline and white; gold, gem blue and
 // their light and deep shades; the ten base fills; the creature tones that keep thirty bosses
 // apart; bronze and silver for the lower VIP tiers.
@@ -114,6 +134,8 @@ std::vector<std::string> CatalogueCheck::Run() {
     check.CheckMusic();
     check.CheckFileReferences();
     check.CheckIconPalette();
+    check.CheckSkeletons();
+    check.CheckRigSprites();
     return check.m_problems;
 }
 
@@ -479,26 +501,101 @@ void CatalogueCheck::CheckFileReferences() {
 void CatalogueCheck::CheckIconPalette() {
     const std::filesystem::path root(sky::Paths::ResourceRoot());
     const std::set<std::string> palette(std::begin(kIconPalette), std::end(kIconPalette));
+    const std::set<std::string> space(std::begin(kSpaceShades), std::end(kSpaceShades));
     std::error_code ec;
     std::vector<std::filesystem::path> files;
-    for (const auto& entry : std::filesystem::directory_iterator(root / kIconFolder, ec)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / kSpriteFolder, ec)) {
         if (entry.path().extension() == ".svg") files.push_back(entry.path());
     }
     std::sort(files.begin(), files.end());
     const std::regex colour("#([0-9A-Fa-f]{6}|[0-9A-Fa-f]{3})\\b");
     for (const auto& file : files) {
+        const std::string name = std::filesystem::relative(file, root).generic_string();
+        if (name.rfind(std::string(kTestSpriteFolder) + "/", 0) == 0) continue;
+        const bool background = name.rfind(std::string(kBackgroundFolder) + "/", 0) == 0;
         std::ifstream in(file);
         std::stringstream text;
         text << in.rdbuf();
-        const std::string name = std::filesystem::relative(file, root).string();
         const std::string svg = text.str();
         std::set<std::string> reported;
         for (auto it = std::sregex_iterator(svg.begin(), svg.end(), colour); it != std::sregex_iterator(); ++it) {
             std::string hex = (*it)[1].str();
             std::transform(hex.begin(), hex.end(), hex.begin(), [](unsigned char c) { return std::toupper(c); });
-            if (palette.count(hex) == 0 && reported.insert(hex).second) {
-                Problem(name + ": colour #" + hex + " is not in the icon palette");
-            }
+            if (palette.count(hex) != 0 || (background && space.count(hex) != 0)) continue;
+            if (reported.insert(hex).second) Problem(name + ": colour #" + hex + " is not in the icon palette");
+        }
+    }
+}
+
+void CatalogueCheck::CheckRig(const std::string& where, const std::string& path,
+                              const std::vector<std::string>& animations, const std::vector<std::string>& skins) {
+    if (path.empty()) {
+        Problem(where + ": no skeleton");
+        return;
+    }
+    const std::string file = sky::Paths::Join(sky::Paths::ResourceRoot(), path + ".json");
+    std::ifstream in(file);
+    if (!in) {
+        Problem(where + ": skeleton " + path + " does not exist");
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::shared_ptr<sky::SkeletonData> rig = sky::SkeletonData::Parse(text.str(), path);
+    if (rig == nullptr) {
+        Problem(where + ": skeleton " + path + " does not parse");
+        return;
+    }
+    for (const std::string& a : animations) {
+        if (rig->FindAnimation(a) == nullptr) Problem(where + ": skeleton " + path + " has no animation " + a);
+    }
+    for (const std::string& k : skins) {
+        if (rig->FindSkin(k) == nullptr) Problem(where + ": skeleton " + path + " has no skin " + k);
+    }
+}
+
+void CatalogueCheck::CheckSkeletons() {
+    if (const EnemyData* enemies = sky::Resources::Load<EnemyData>(EnemyData::kPath)) {
+        for (const EnemyInfo& enemy : enemies->data)
+            CheckRig(Fmt("EnemyData: enemy %d", enemy.Id), enemy.Skeleton, kEnemyAnimations, kEnemySkins);
+    }
+    const FighterData* fighters = LoadCatalogue<FighterData>(FighterData::kPath, m_problems);
+    if (fighters == nullptr) return;
+    if (fighters->Count() != kFighterCount) Problem(Fmt("FighterData: %d fighters", fighters->Count()));
+    for (const FighterInfo& fighter : fighters->listInfo) {
+        CheckRig(Fmt("FighterData: fighter %d", static_cast<int>(fighter.Type)), fighter.SkeletonAsset,
+                 kFighterAnimations, kFighterSkins);
+    }
+}
+
+void CatalogueCheck::CheckRigSprites() {
+    const std::filesystem::path root(sky::Paths::ResourceRoot());
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root / kRigFolder, ec)) {
+        if (entry.path().extension() == ".json" && entry.path().parent_path() != root / kRigFolder)
+            files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (const auto& file : files) {
+        const std::string name = std::filesystem::relative(file, root).generic_string();
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::shared_ptr<sky::SkeletonData> rig = sky::SkeletonData::Parse(text.str(), name);
+        if (rig == nullptr) {
+            Problem(name + ": does not parse");
+            continue;
+        }
+        std::set<std::string> sprites;
+        for (const sky::SkinData& skin : rig->skins()) {
+            for (const auto& [key, attachment] : skin.attachments) sprites.insert(attachment.sprite);
+        }
+        for (const std::string& sprite : sprites) {
+            const bool found = std::any_of(std::begin(kArtExtensions), std::end(kArtExtensions), [&](const char* ext) {
+                return sky::Paths::IsFile(sky::Paths::Join(root.string(), sprite + ext));
+            });
+            if (!found) Problem(name + ": draws " + sprite + ", which does not exist");
         }
     }
 }

@@ -43,8 +43,15 @@ private:
     // Every sprite or sound named anywhere in the data tables, whoever's table it is.
     void CheckFileReferences();
     void ScanReferences(const std::string& file, const sky::JsonValue& value);
-    // Every colour an icon uses comes from the one icon palette.
+    // Every colour an icon or in-level sprite uses comes from the one palette (backgrounds may also
+    // use the dark space shades).
     void CheckIconPalette();
+    // The fighter and enemy catalogues name rigs that exist and play what the game asks of them,
+    // and every rig under Anim/'s folders draws sprites that exist.
+    void CheckSkeletons();
+    void CheckRig(const std::string& where, const std::string& path, const std::vector<std::string>& animations,
+                  const std::vector<std::string>& skins);
+    void CheckRigSprites();
 
     std::vector<std::string> m_problems;
     std::set<std::string> m_terms;

@@ -12,7 +12,8 @@
 // kept as JSON text.
 class CustomPrefs : public Tovrin::Collection::APrefs {
 public:
-    // A record as JSON text. An empty or unreadable text reads as a default-constructed record.
+    // A record as JSON text. An empty or unreadable text, or an object naming none of the record's
+    // fields, reads as a default-constructed record.
     template <class T>
     static void SetObjectValue(std::string_view _key, const T& _value, bool _saveImmediately = false) {
         SetString(_key, sky::Json::Write(_value), _saveImmediately);
@@ -27,7 +28,15 @@ public:
         const std::string text = GetString(_key);
         if (text.empty()) return value;
         T parsed{};
-        if (sky::Json::Read(text, parsed, _key)) value = std::move(parsed);
-        return value;
+        sky::JsonReadReport report;
+        if (!sky::Json::Read(text, parsed, _key, &report)) return value;
+        if constexpr (sky::json_detail::Record<T>) {
+            // The same rule as the saves: an object that names none of the record's fields is not it.
+            if (report.knownFields == 0) {
+                sky::Log::Warning("CustomPrefs: '" + std::string(_key) + "' holds none of the record's fields; using a default record");
+                return value;
+            }
+        }
+        return parsed;
     }
 };

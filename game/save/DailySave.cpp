@@ -21,6 +21,7 @@ const DailyCommissionData* DailySave::TASK_DATA() { return DailyCommissionData::
 bool DailySave::IsOnSaveObject() const { return PlayerSave::IsSaveObject(gameObject()); }
 
 void DailySave::Awake() {
+    SaveFunction::Batch batch;
     if (!IsOnSaveObject()) {
         RVDebug::LogWarning("DailySave: not on the object of the player save; leaving the daily record alone");
         return;
@@ -37,16 +38,37 @@ void DailySave::Awake() {
 
 void DailySave::CheckData() {
     if (SaveFunction::HasData(SAVE_DAILY_V2)) {
+        // Fields the stored day lacks take the values of a freshly drawn day.
         DailySaveData stored;
-        if (SaveFunction::LoadData(stored, SAVE_DAILY_V2)) {
+        if (SaveFunction::LoadData(stored, SAVE_DAILY_V2, [this] { return Fresh(); })) {
             m_data = std::move(stored);
+            BoundLists();
             return;
         }
     }
     Create();
 }
 
+void DailySave::BoundLists() {
+    const DailyCommissionData* tasks = TASK_DATA();
+    if (tasks == nullptr) return;
+    // A day never holds more commissions than the catalogue has kinds, nor more milestones than it lists.
+    auto bound = [](auto& list, int count, const char* what) {
+        if (count < 0 || list.size() <= static_cast<size_t>(count)) return;
+        RVDebug::LogWarning(sky::Log::Format("DailySave: the day held %zu %s, more than the catalogue's %d; kept the first",
+                                             list.size(), what, count));
+        list.resize(static_cast<size_t>(count));
+    };
+    bound(m_data.Commissions, tasks->Count(), "commissions");
+    bound(m_data.Tasks, tasks->TargetCount(), "milestones");
+}
+
 void DailySave::Create() {
+    m_data = Fresh();
+    Save();
+}
+
+DailySaveData DailySave::Fresh() const {
     DailySaveData fresh;
 
     const Game::Data::BossData* bosses = Game::Data::BossData::Asset.Value();
@@ -70,8 +92,7 @@ void DailySave::Create() {
         RVDebug::LogError("DailySave: no commission catalogue; today has no commissions");
     }
 
-    m_data = std::move(fresh);
-    Save();
+    return fresh;
 }
 
 void DailySave::Save() {

@@ -77,6 +77,9 @@ protected:
 private:
     void CheckData();
     void Create();
+    void BoundLists();
+    // A new day's record: the raid boss and the commissions drawn, the spins and ads of the day.
+    DailySaveData Fresh() const;
 
     DailySaveData m_data;
 };

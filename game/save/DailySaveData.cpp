@@ -1,5 +1,7 @@
 #include "game/save/DailySaveData.h"
 
+#include "game/save/SaveMath.h"
+
 namespace Game::Save {
 
 using Game::Data::DailyCommissionType;
@@ -17,7 +19,7 @@ bool DailySaveData::HasThis(DailyCommissionType type) const { return GetCommissi
 bool DailySaveData::UpdateValue(DailyCommissionType type, int addValue) {
     CommissionProgress* c = GetCommission(type);
     if (c == nullptr) return false;
-    c->Value += addValue;
+    c->Value = SaturatingAdd(c->Value, addValue);
     return true;
 }
 

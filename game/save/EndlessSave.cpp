@@ -7,6 +7,7 @@
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveFunction.h"
 #include "game/save/SaveLinks.h"
+#include "game/save/SaveMath.h"
 #include "game/save/TimeSystem.h"
 
 namespace Game::Save {
@@ -46,9 +47,23 @@ void EndlessSave::Awake() {
         return;
     }
     if (SaveFunction::HasData(KEY_SAVE)) {
+        // Fields the stored record lacks start as a new player's: the turns of a fresh day.
+        EndlessSaveData defaults;
+        defaults.FreeTurn = maxFreeTurn;
+        defaults.PaidTurn = maxPaidTurn;
+        defaults.TicketAdTurn = maxTicketAdTurn;
+        defaults.TicketGemTurn = maxTicketGemTurn;
+        defaults.SweepAdTurn = maxSweepAdTurn;
+        defaults.SweepGemTurn = maxSweepGemTurn;
         EndlessSaveData stored;
-        if (SaveFunction::LoadData(stored, KEY_SAVE)) {
+        if (SaveFunction::LoadData(stored, KEY_SAVE, defaults)) {
             m_data = std::move(stored);
+            if (m_data.Group.size() > static_cast<size_t>(WavePerPlanet)) {
+                // A planet has its six waves; a longer stored group is damage, not more waves.
+                RVDebug::LogWarning(sky::Log::Format("EndlessSave: the stored group held %zu waves; kept the first %d",
+                                                     m_data.Group.size(), WavePerPlanet));
+                m_data.Group.resize(static_cast<size_t>(WavePerPlanet));
+            }
             return;
         }
     }
@@ -111,6 +126,7 @@ void EndlessSave::SetInfoUser(const Game::Save::InfoUser& value) {
 }
 
 void EndlessSave::Reconfig() {
+    SaveFunction::Batch batch;
     if (PlayerSave* player = PlayerSave::Instance()) {
         player->SetPlayEndlessDate(TimeSystem::Now());
     } else {
@@ -126,6 +142,7 @@ void EndlessSave::Reconfig() {
 }
 
 void EndlessSave::PlayNewGame() {
+    SaveFunction::Batch batch;
     m_data.Bullet = 1;
     m_data.Life = 1;
     PassPlanetCoinRw = 0;
@@ -141,7 +158,7 @@ void EndlessSave::PlayNewGame() {
 
 void EndlessSave::SetPassWave() {
     IsPassNewWave = true;
-    m_highestWaveCurrentPlay += 1;
+    m_highestWaveCurrentPlay = SaturatingAdd(m_highestWaveCurrentPlay, 1);
     if (m_highestWaveCurrentPlay > m_data.HighestWaveAllTime) {
         SetHighestWaveAllTime(m_highestWaveCurrentPlay);
         IsNewRecord = true;
@@ -176,11 +193,13 @@ void EndlessSave::ClearGroup() {
 }
 
 void EndlessSave::NewGroup() {
+    SaveFunction::Batch batch;
     ClearGroup();
     CreateGroup();
 }
 
 void EndlessSave::CreateInfoUser(const std::string& playerName) {
+    SaveFunction::Batch batch;
     SetInfoUser(Game::Save::InfoUser{});
     Game::Save::InfoUser& info = m_data.InfoUser;
     info.GUID = sky::Random::Service().Guid();

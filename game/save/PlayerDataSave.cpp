@@ -1,5 +1,7 @@
 #include "game/save/PlayerDataSave.h"
 
+#include "game/save/SaveMath.h"
+
 namespace Game::Save {
 
 using Game::Data::CurrencyType;
@@ -16,8 +18,8 @@ bool PlayerDataSave::Currency_CheckEnough(CurrencyType type, int value) const {
 }
 
 void PlayerDataSave::Currency_Earn(CurrencyType type, int value) {
-    if (type == CurrencyType::Coin) Coin += value;
-    else if (type == CurrencyType::Gem) Gem += value;
+    if (type == CurrencyType::Coin) Coin = SaturatingAdd(Coin, value);
+    else if (type == CurrencyType::Gem) Gem = SaturatingAdd(Gem, value);
 }
 
 void PlayerDataSave::Currency_Spend(CurrencyType type, int value, const std::function<void()>& onCan,
@@ -27,8 +29,8 @@ void PlayerDataSave::Currency_Spend(CurrencyType type, int value, const std::fun
         if (onCant) onCant();
         return;
     }
-    if (type == CurrencyType::Coin) Coin -= value;
-    else Gem -= value;
+    if (type == CurrencyType::Coin) Coin = SaturatingSub(Coin, value);
+    else Gem = SaturatingSub(Gem, value);
     if (onCan) onCan();
 }
 

@@ -7,11 +7,13 @@
 #include "engine/core/Log.h"
 #include "game/collection/RVDebug.h"
 #include "game/data/FighterData.h"
+#include "game/data/TempLevelData.h"
 #include "game/save/CurrencyReason.h"
 #include "game/save/DailySave.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/SaveFunction.h"
 #include "game/save/SaveLinks.h"
+#include "game/save/SaveMath.h"
 #include "game/save/TimeSystem.h"
 #include "game/services/LogManager.h"
 #include "game/ui/popup/PopupManager.h"
@@ -116,6 +118,24 @@ bool RebuildById(std::vector<DifficultStateSave>& list, const std::vector<Diffic
     return true;
 }
 
+// Keeps one entry per kind, for kinds the game has: entries of an unknown kind, or a kind already
+// listed, are dropped (logged), so the list never outgrows the catalogue.
+template <class Entry>
+void DropUnknownKinds(std::vector<Entry>& list, int kindCount, const char* what) {
+    std::set<int> seen;
+    size_t dropped = 0;
+    std::erase_if(list, [&](const Entry& e) {
+        const int kind = static_cast<int>(e.Type);
+        const bool keep = kind >= 0 && kind < kindCount && seen.insert(kind).second;
+        if (!keep) ++dropped;
+        return !keep;
+    });
+    if (dropped > 0) {
+        RVDebug::LogWarning(sky::Log::Format("PlayerSave: dropped %zu %s entr%s of an unknown or repeated kind", dropped,
+                                             what, dropped == 1 ? "y" : "ies"));
+    }
+}
+
 // Appends the default entries of every kind the stored list lacks, so an older record gains what
 // a newer build added without touching what the player already has.
 template <class Entry>
@@ -136,6 +156,7 @@ void AppendMissingKinds(std::vector<Entry>& list, const std::vector<Entry>& defa
 // ---- lifetime ---------------------------------------------------------------------------------
 
 void PlayerSave::Awake() {
+    SaveFunction::Batch batch;
     Singleton::Awake();
     if (!IsRegisteredSave()) {
         RVDebug::LogWarning("PlayerSave: a second player save woke; it leaves the stored record alone");
@@ -173,8 +194,9 @@ void PlayerSave::Save() {
 void PlayerSave::CheckData() {
     bool loaded = false;
     if (SaveFunction::HasData(SAVE_KEY)) {
+        // Fields an older (or damaged) record lacks take the authored defaults of a new player.
         PlayerDataSave stored;
-        if (SaveFunction::LoadData(stored, SAVE_KEY)) {
+        if (SaveFunction::LoadData(stored, SAVE_KEY, DefaultRecord())) {
             m_data = std::move(stored);
             loaded = true;
         }
@@ -192,8 +214,14 @@ void PlayerSave::CheckData() {
 void PlayerSave::CheckNewBossData() {
     const PlayerDataSave& defaults = DefaultRecord();
     RebuildById(m_data.Bosses, defaults.Bosses, kBossCount, "boss");
-    const int levelCount = static_cast<int>(std::max(defaults.Levels.size(), m_data.Levels.size()));
+    // The campaign catalogue bounds the level list; without it, stored levels past the default are
+    // kept (a newer build may have added them).
+    const Game::Data::TempLevelData* campaign = Game::Data::TempLevelData::Load(Game::Data::TempLevelData::kCampaignPath);
+    const size_t levelBound = campaign != nullptr ? static_cast<size_t>(campaign->Count()) : m_data.Levels.size();
+    const int levelCount = static_cast<int>(std::max(defaults.Levels.size(), levelBound));
     RebuildById(m_data.Levels, defaults.Levels, levelCount, "level");
+    DropUnknownKinds(m_data.Items, Game::Data::kItemTypeCount, "item");
+    DropUnknownKinds(m_data.Achievements, Game::Data::kAchievementTypeCount, "achievement");
     AppendMissingKinds(m_data.Items, defaults.Items, "item");
     AppendMissingKinds(m_data.Achievements, defaults.Achievements, "achievement");
     for (int i = 0; i < PlayerDataSave::kFighterCount; ++i) {
@@ -208,6 +236,7 @@ void PlayerSave::CheckNewBossData() {
 }
 
 void PlayerSave::Create() {
+    SaveFunction::Batch batch;
     // The live record is a JSON copy of the default, so the default asset never changes.
     SaveFunction::SaveData(DefaultRecord(), SAVE_KEY);
     PlayerDataSave copy;
@@ -285,12 +314,12 @@ void PlayerSave::Currency_Spend(CurrencyType type, int value, const std::functio
 // ---- VIP --------------------------------------------------------------------------------------
 
 void PlayerSave::Vip_EarnPoint(int value) {
-    m_data.VipPoint += value;
+    m_data.VipPoint = SaturatingAdd(m_data.VipPoint, value);
     Save();
 }
 
 void PlayerSave::Vip_Upgrade() {
-    m_data.Vip += 1;
+    m_data.Vip = SaturatingAdd(m_data.Vip, 1);
     Save();
 }
 
@@ -380,7 +409,7 @@ int PlayerSave::HighestLevelPassed() const {
 
 int PlayerSave::TotalStar() const {
     int total = 0;
-    for (const DifficultStateSave& level : m_data.Levels) total += level.State;
+    for (const DifficultStateSave& level : m_data.Levels) total = SaturatingAdd(total, level.State);
     return total;
 }
 
@@ -407,9 +436,9 @@ bool PlayerSave::Fighter_IsUnlockAll() const {
 void PlayerSave::Fighter_Upgrade(FighterType type, int addPower, int addBullet, int addTransform) {
     FighterSave* fighter = FighterSlot(type);
     if (fighter == nullptr) return;
-    fighter->PowerLV += addPower;
-    fighter->BulletLV += addBullet;
-    fighter->TransformLV += addTransform;
+    fighter->PowerLV = SaturatingAdd(fighter->PowerLV, addPower);
+    fighter->BulletLV = SaturatingAdd(fighter->BulletLV, addBullet);
+    fighter->TransformLV = SaturatingAdd(fighter->TransformLV, addTransform);
     const Game::Data::FighterData* catalogue = Game::Data::FighterData::Asset.Value();
     const Game::Data::FighterInfo* info =
         catalogue != nullptr ? catalogue->GetFighterById(static_cast<int>(type)) : nullptr;
@@ -431,8 +460,8 @@ void PlayerSave::Fighter_Upgrade(FighterType type, int addPower, int addBullet, 
 void PlayerSave::Fighter_UpdateAds(FighterType type, int powerAds, int bulletAds) {
     FighterSave* fighter = FighterSlot(type);
     if (fighter == nullptr) return;
-    fighter->PowerAdsLeft -= powerAds;
-    fighter->BulletAdsLeft -= bulletAds;
+    fighter->PowerAdsLeft = SaturatingSub(fighter->PowerAdsLeft, powerAds);
+    fighter->BulletAdsLeft = SaturatingSub(fighter->BulletAdsLeft, bulletAds);
     Save();
 }
 
@@ -516,20 +545,22 @@ bool PlayerSave::LuckyBox_HasAny() const {
 int PlayerSave::LuckyBox_Ads(ItemType type) const { return m_data.LuckyBoxAds[LuckyBoxSlot(type)]; }
 
 void PlayerSave::LuckyBox_SetAds(ItemType type, int addValue) {
-    m_data.LuckyBoxAds[LuckyBoxSlot(type)] += addValue;
+    int& ads = m_data.LuckyBoxAds[LuckyBoxSlot(type)];
+    ads = SaturatingAdd(ads, addValue);
     Save();
 }
 
 void PlayerSave::LuckyBox_SetAmount(ItemType type, int addValue) {
     ItemSave* item = ItemSlot(type, true);
     if (item == nullptr) return;
-    item->Amount += addValue;
+    item->Amount = SaturatingAdd(item->Amount, addValue);
     Save();
 }
 
 // ---- rewards ----------------------------------------------------------------------------------
 
 void PlayerSave::EarnGift(ItemType type, int value) {
+    SaveFunction::Batch batch;
     if (value >= 1) {
         switch (type) {
             case ItemType::Coin:
@@ -544,15 +575,15 @@ void PlayerSave::EarnGift(ItemType type, int value) {
             case ItemType::EndlessSweep:
             case ItemType::EndlessTicket:
                 if (EndlessSave* endless = ENDLESS()) {
-                    if (type == ItemType::EndlessSweep) endless->data().Sweep += value;
-                    else endless->data().Ticket += value;
+                    int& count = type == ItemType::EndlessSweep ? endless->data().Sweep : endless->data().Ticket;
+                    count = SaturatingAdd(count, value);
                     endless->Save();
                 } else {
                     RVDebug::LogError("PlayerSave: no endless save to take an endless reward");
                 }
                 break;
             default:
-                if (ItemSave* item = ItemSlot(type, true)) item->Amount += value;
+                if (ItemSave* item = ItemSlot(type, true)) item->Amount = SaturatingAdd(item->Amount, value);
                 break;
         }
     } else if (IsFighterItem(type)) {
@@ -568,7 +599,11 @@ void PlayerSave::EarnGift(const ItemValue& item, bool isShow) {
 }
 
 void PlayerSave::EarnGifts(const std::vector<ItemValue>& items, bool isShow) {
-    for (const ItemValue& item : items) EarnGift(item.Type, item.Value);
+    // The whole reward reaches the disk in one flush, before the popup shows it.
+    {
+        SaveFunction::Batch batch;
+            for (const ItemValue& item : items) EarnGift(item.Type, item.Value);
+    }
     if (isShow) ShowRewards(items);
 }
 
@@ -592,7 +627,7 @@ int PlayerSave::Achievement_Progess(AchievementType type) const {
 void PlayerSave::Achievement_UpdateProgess(AchievementType type, int addValue) {
     AchievementSave* entry = AchievementSlot(type);
     if (entry == nullptr) return;
-    entry->Value += addValue;
+    entry->Value = SaturatingAdd(entry->Value, addValue);
     Save();
 }
 
@@ -606,7 +641,7 @@ void PlayerSave::Achievement_SetProgess(AchievementType type, int value) {
 void PlayerSave::Achievement_UpdateNode(AchievementType type, int addValue) {
     AchievementSave* entry = AchievementSlot(type);
     if (entry == nullptr) return;
-    entry->TargetNode += addValue;
+    entry->TargetNode = SaturatingAdd(entry->TargetNode, addValue);
     Save();
 }
 

@@ -14,13 +14,19 @@
 #include "game/save/NewPlayerData.h"
 #include "game/save/PlayerDataSave.h"
 
+namespace Game::Data {
+struct EndlessRewardData;
+}
+
 namespace Game::Save {
 
 class DailySave;
 class EndlessSave;
 
 // Owns the player's whole stored progress. Every change rewrites the record under
-// "PlayerSaveData" and flushes before it returns; nobody else writes the record.
+// "PlayerSaveData" and flushes before it returns, once per operation (a reward of many items is
+// one flush: open a SaveFunction::Batch to group several calls the same way); nobody else writes
+// the record.
 class PlayerSave : public Tovrin::Collection::Singleton<PlayerSave> {
 public:
     static constexpr const char* SAVE_KEY = "PlayerSaveData";
@@ -33,6 +39,8 @@ public:
     const NewPlayerData* newData = nullptr;
     sky::Ref<DailySave> dailySave;
     sky::Ref<EndlessSave> endlessSave;
+    // The endless reward table, held for the endless screens and the sweep pay-out.
+    const Game::Data::EndlessRewardData* endlessRewardData = nullptr;
 
     DailySave* DAILY() const;
     EndlessSave* ENDLESS() const;

@@ -9,14 +9,29 @@ namespace {
 
 sky::PrefStore& Store() { return sky::PrefStore::Current(); }
 
-// Only a JSON object is a record; anything else under a record key is damage.
-bool IsRecordText(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos || text[first] != '{') return false;
-    return nlohmann::ordered_json::accept(text);
+struct BatchState {
+    int depth = 0;
+    bool flushWanted = false;
+};
+
+BatchState& Batching() {
+    static BatchState state;
+    return state;
 }
 
+// Only a JSON object is a record; anything else under a record key is damage.
+bool IsRecordText(const std::string& text) { return sky::Json::IsObjectText(text); }
+
 }  // namespace
+
+SaveFunction::Batch::Batch() { ++Batching().depth; }
+
+SaveFunction::Batch::~Batch() {
+    BatchState& state = Batching();
+    if (--state.depth > 0 || !state.flushWanted) return;
+    state.flushWanted = false;
+    Flush("the batched records");
+}
 
 bool SaveFunction::HasData(std::string_view key) { return Store().HasKey(key); }
 
@@ -29,25 +44,40 @@ bool SaveFunction::ReadText(std::string_view key, std::string& text) {
     return !text.empty();
 }
 
-void SaveFunction::WriteText(std::string_view key, const std::string& text) {
-    sky::PrefStore& store = Store();
-    const std::string previous = store.GetString(key);
-    if (!previous.empty() && previous != text && !IsRecordText(previous)) KeepCorrupt(key, previous);
-    store.SetString(key, text);
-    if (!store.Save()) {
-        sky::Log::Warning("SaveFunction: '" + std::string(key) +
-                          "' could not be flushed; it stays in memory and goes out with the next save");
+void SaveFunction::Flush(std::string_view what) {
+    BatchState& state = Batching();
+    if (state.depth > 0) {
+        state.flushWanted = true;
+        return;
+    }
+    if (!Store().Save()) {
+        sky::Log::Warning("SaveFunction: " + std::string(what) +
+                          " could not be flushed; it stays in memory and goes out with the next save");
     }
 }
 
-void SaveFunction::KeepCorrupt(std::string_view key, const std::string& text) {
+void SaveFunction::WriteText(std::string_view key, const std::string& text) {
+    sky::PrefStore& store = Store();
+    const bool present = store.HasKey(key);
+    const std::string previous = store.GetString(key);
+    if (present && previous == text) {
+        // Nothing new to keep; a change still waiting from a failed flush goes out with this one.
+        if (store.HasUnsavedChanges()) Flush("'" + std::string(key) + "'");
+        return;
+    }
+    if (!previous.empty() && !IsRecordText(previous)) KeepCorrupt(key, previous, "does not hold a readable record");
+    store.SetString(key, text);
+    Flush("'" + std::string(key) + "'");
+}
+
+void SaveFunction::KeepCorrupt(std::string_view key, const std::string& text, const char* why) {
     sky::PrefStore& store = Store();
     const std::string backupKey = std::string(key) + kCorruptSuffix;
     if (store.GetString(backupKey) == text) return;
-    sky::Log::Warning("SaveFunction: '" + std::string(key) + "' does not hold a readable record (" +
-                      std::to_string(text.size()) + " bytes); kept under '" + backupKey + "' and treated as no record");
+    sky::Log::Warning("SaveFunction: '" + std::string(key) + "' " + why + " (" + std::to_string(text.size()) +
+                      " bytes); its text is kept under '" + backupKey + "'");
     store.SetString(backupKey, text);
-    if (!store.Save()) sky::Log::Warning("SaveFunction: the copy under '" + backupKey + "' could not be flushed yet");
+    Flush("the copy under '" + backupKey + "'");
 }
 
 }  // namespace Tovrin::Collection

@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "tests/support/EngineFixture.h"
 
@@ -613,6 +614,17 @@ TEST_F(AnimTest, TheFighterBanksBothWaysAndTheBossOpensItsMouth) {
     bool open = false;
     boss->ForEachAttachment([&](const PosedAttachment& a) { open |= a.attachment == "jaw_open"; });
     EXPECT_TRUE(open);
+}
+
+// Slot colour keys and particle colour keys are different records; a program that animates rigs
+// and emits particles holds both (one name for both once corrupted the rigs' colour timelines).
+TEST(SkeletonDataKeys, SlotColourKeysAndParticleColourKeysAreDistinctRecords) {
+    std::vector<SlotColorKey> slotKeys{{0.5f, Color{1, 0, 0, 1}, CurveType::Stepped}};
+    std::vector<sky::ColorKey> particleKeys{{0.25f, Color{0, 1, 0, 1}}};
+    slotKeys.push_back(slotKeys.front());
+    particleKeys.push_back(particleKeys.front());
+    EXPECT_EQ(slotKeys.back().curve, CurveType::Stepped);
+    EXPECT_FLOAT_EQ(particleKeys.back().time, 0.25f);
 }
 
 }  // namespace

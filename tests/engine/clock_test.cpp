@@ -154,6 +154,7 @@ protected:
         int64_t startUtc;
         int64_t endUtc;
         bool movedBack;
+        int64_t storedUtc;  // the secure time the run left in the store
     };
     RunResult Run(int64_t deviceStart, int frames) {
         auto store = PrefStore::Open(m_path);
@@ -168,6 +169,28 @@ protected:
             engine.StepFrames(frames);
             r.endUtc = clock.UtcMicros();
         }
+        r.storedUtc = std::strtoll(store->GetSide(SecureClock::kAnchorKey).c_str(), nullptr, 10);
+        EXPECT_TRUE(store->Save());
+        PrefStore::SetCurrent(nullptr);
+        return r;
+    }
+
+    // The same, on the device's own wall clock, headless (virtual time) or not.
+    RunResult RunOnTheWallClock(bool headless, int frames) {
+        auto store = PrefStore::Open(m_path);
+        PrefStore::SetCurrent(store.get());
+        RunResult r{};
+        {
+            EngineConfig config;
+            config.headless = headless;
+            Engine engine(config);
+            SecureClock& clock = SecureClock::Get();
+            r.startUtc = clock.UtcMicros();
+            r.movedBack = clock.movedBackDetected();
+            engine.StepFrames(frames);
+            r.endUtc = clock.UtcMicros();
+        }
+        r.storedUtc = std::strtoll(store->GetSide(SecureClock::kAnchorKey).c_str(), nullptr, 10);
         EXPECT_TRUE(store->Save());
         PrefStore::SetCurrent(nullptr);
         return r;
@@ -193,7 +216,8 @@ TEST_F(ClockAcrossRunsTest, ClockMovedBackBetweenRunsIsDetectedAndIgnored) {
     RunResult second = Run(kStartMicros - 2 * kDay, 60);
     EXPECT_TRUE(second.movedBack);
     EXPECT_TRUE(LogHas("moved back"));
-    EXPECT_GE(second.startUtc, first.endUtc);  // never earlier than the last secure time
+    EXPECT_GE(second.startUtc, first.storedUtc);  // never earlier than the last secure time
+    EXPECT_GT(first.storedUtc, first.startUtc);
 }
 
 TEST_F(ClockAcrossRunsTest, ClockMovedForwardBetweenRunsIsFollowed) {
@@ -215,6 +239,18 @@ TEST_F(ClockAcrossRunsTest, AnchorSurvivesADataReset) {
     RunResult after = Run(kStartMicros, 60);
     EXPECT_TRUE(after.movedBack);
     EXPECT_GE(after.startUtc, kStartMicros + 10 * kDay);
+}
+
+TEST_F(ClockAcrossRunsTest, AHeadlessRunLeavesTheStoredTimeWhereRealTimeWouldHaveIt) {
+    RunResult played = RunOnTheWallClock(false, 0);
+    // A headless run over the same data: ten virtual minutes, played in well under a real one.
+    RunResult headless = RunOnTheWallClock(true, 10 * 60 * 60);
+    EXPECT_GE(headless.endUtc - headless.startUtc, 600 * kSecond) << "the clock itself ran on virtual time";
+    EXPECT_LT(headless.storedUtc, played.storedUtc + 60 * kSecond) << "it stored what real time gives";
+    m_lines.clear();
+    RunResult real = RunOnTheWallClock(false, 0);
+    EXPECT_FALSE(real.movedBack) << "the stored time must not be ahead of the device";
+    EXPECT_FALSE(LogHas("moved back"));
 }
 
 }  // namespace

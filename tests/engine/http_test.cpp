@@ -12,6 +12,8 @@
 #include <cstdio>
 #include <fstream>
 #include <chrono>
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -20,6 +22,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/net/CurlTransport.h"
 #include "engine/net/Http.h"
 #include "engine/net/NetSettings.h"
 #include "engine/net/Network.h"
@@ -144,6 +147,53 @@ private:
     int m_port = 0;
 };
 
+// A faulty server on a raw socket: it accepts, reads the request, then sends `reply` as it is
+// (nothing at all when empty) and holds the connection open until the test ends.
+class FaultyServer {
+public:
+    explicit FaultyServer(std::string reply) : m_reply(std::move(reply)) {
+        m_listen = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(m_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(m_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        m_port = ntohs(addr.sin_port);
+        listen(m_listen, 4);
+        m_thread = std::thread([this] { Serve(); });
+    }
+    ~FaultyServer() {
+        m_stopping = true;
+        shutdown(m_listen, SHUT_RDWR);
+        close(m_listen);
+        m_thread.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(m_port) + path; }
+
+private:
+    void Serve() {
+        int client = accept(m_listen, nullptr, nullptr);
+        if (client < 0) return;
+        char buffer[4096];
+        std::string request;
+        while (request.find("\r\n\r\n") == std::string::npos) {
+            ssize_t n = recv(client, buffer, sizeof buffer, 0);
+            if (n <= 0) break;
+            request.append(buffer, static_cast<size_t>(n));
+        }
+        if (!m_reply.empty()) send(client, m_reply.data(), m_reply.size(), MSG_NOSIGNAL);
+        while (!m_stopping) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        close(client);
+    }
+
+    std::string m_reply;
+    int m_listen = -1;
+    int m_port = 0;
+    std::thread m_thread;
+    std::atomic<bool> m_stopping{false};
+};
+
 class Counter : public Behaviour {
 public:
     int updates = 0;
@@ -238,6 +288,62 @@ TEST_F(HttpTest, TimeOutIsANetworkErrorAndFramesKeepRunning) {
     const long long stepped = Time::frameCount() - before;
     EXPECT_GE(stepped, 1);
     EXPECT_EQ(counter->updates, stepped);
+}
+
+// A server that accepts and never answers (or answers with something that is not HTTP) ends the
+// request with the failure it is, in bounded time, even when the request sets no time-out.
+TEST_F(HttpTest, FaultyServersEndTheRequestWithTheRightFailure) {
+    Http::Get().SetDefaultTimeout(0.4);
+    struct Case {
+        const char* name;
+        std::string reply;
+        HttpFailure failure;
+    };
+    const Case cases[] = {
+        {"accepts and never answers", "", HttpFailure::Timeout},
+        {"a garbage status line", "GARBAGE\r\n\r\n", HttpFailure::BadReply},
+        {"a status line of another protocol", "SSH-2.0-OpenSSH_9.0\r\n", HttpFailure::BadReply},
+        {"a broken status code", "HTTP/1.1 2x0 OK\r\nContent-Length: 2\r\n\r\nok", HttpFailure::BadReply},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FaultyServer faulty(c.reply);
+        HttpRequest request = HttpRequest::Get(faulty.Url("/x"));
+        ASSERT_EQ(request.timeoutSeconds, 0.0) << "the request sets no time-out of its own";
+        HttpResponse r = SendAndWait(request);
+        EXPECT_TRUE(r.networkError);
+        EXPECT_EQ(r.failure, c.failure) << r.error;
+        EXPECT_NE(r.failure, HttpFailure::InvalidUrl) << "the address was fine";
+    }
+}
+
+// However much arrived at once, one step takes in at most its budget of body bytes.
+TEST_F(HttpTest, ALargeDownloadIsSpreadOverSteps) {
+    auto transport = std::make_unique<CurlTransport>();
+    CurlTransport* curl = transport.get();
+    constexpr size_t kBudget = 256u * 1024u;
+    curl->SetStepBudget(kBudget);
+    Http::Get().UseTransport(std::move(transport));
+    HttpRequest request = HttpRequest::Get(server.Url("/big"), 30.0);
+    request.maxResponseBytes = 16u * 1024u * 1024u;
+    bool done = false;
+    HttpResponse out;
+    Http::Get().Send(request, nullptr, [&](const HttpResponse& r) {
+        out = r;
+        done = true;
+    });
+    size_t largestStep = 0;
+    int steps = 0;
+    while (!done && steps < 20000) {
+        Step(1);
+        ++steps;
+        largestStep = std::max(largestStep, curl->LastStepBytes());
+    }
+    ASSERT_TRUE(done);
+    ASSERT_TRUE(out.Ok()) << out.error;
+    EXPECT_EQ(out.text.size(), 10u * 1024u * 1024u);
+    EXPECT_LE(largestStep, kBudget);
+    EXPECT_GE(steps, static_cast<int>(10u * 1024u * 1024u / kBudget));
 }
 
 TEST_F(HttpTest, RefusedConnectionIsANetworkErrorAndMarksUnreachable) {
@@ -382,6 +488,20 @@ TEST_F(HttpScriptedTest, ConfiguredBaseIsJoinedAndScriptedAnswersArriveAfterThei
     ASSERT_EQ(t.Requests().size(), 2u);
     EXPECT_EQ(t.Requests()[0].url, "https://api.example.test/api/remote_config.jsp?player_id=p%201");
     EXPECT_DOUBLE_EQ(t.Requests()[0].timeoutSeconds, 5.0);
+}
+
+TEST_F(HttpScriptedTest, ARequestWithNoTimeOutTakesTheDefault) {
+    ScriptedTransport& t = *Http::Get().Scripted();
+    t.Answer({"https://a.test/*", 200, "ok", {}, 1});
+    for (double asked : {0.0, -1.0, std::numeric_limits<double>::infinity(), std::nan("")}) {
+        Http::Get().Send(HttpRequest::Get("https://a.test/x", asked), nullptr, nullptr);
+    }
+    Http::Get().Send(HttpRequest::Get("https://a.test/y", 2.5), nullptr, nullptr);
+    ASSERT_EQ(t.Requests().size(), 5u);
+    for (size_t i = 0; i < 4; ++i) EXPECT_DOUBLE_EQ(t.Requests()[i].timeoutSeconds, Http::kDefaultTimeoutSeconds) << i;
+    EXPECT_DOUBLE_EQ(t.Requests()[4].timeoutSeconds, 2.5);
+    Http::Get().SetDefaultTimeout(0.0);
+    EXPECT_DOUBLE_EQ(Http::Get().DefaultTimeout(), Http::kDefaultTimeoutSeconds) << "no default can switch time-outs off";
 }
 
 TEST_F(HttpScriptedTest, AwaitingAnUnconfiguredRequestResumesWithTheError) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -196,6 +197,67 @@ TEST_F(ObjectModelTest, ANewLoadRequestReplacesAHeldOne) {
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "a.Awake"), 0);
 }
 
+TEST_F(ObjectModelTest, ABuilderThatRequestsAnotherSceneNeverShowsWhatItBuilt) {
+    engine->scenes().RegisterScene("Next", 2, [] { GameObject::Create("next")->AddComponent<Recorder>("next"); });
+    engine->scenes().RegisterScene("Redirect", 1, [this] {
+        GameObject::Create("before")->AddComponent<Recorder>("before");
+        engine->scenes().LoadSceneAsync("Next");
+        // Still filling the scene being built: it must still be there.
+        GameObject::Create("after")->AddComponent<Recorder>("after");
+    });
+    auto op = engine->scenes().LoadSceneAsync("Redirect");
+    Step(3);  // built in step 1, the redirect built and activated in step 2, woken up in step 3
+    EXPECT_TRUE(op->IsDiscarded());
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "Next");
+    EXPECT_EQ(calls, (Calls{"next.Awake", "next.OnEnable", "next.Start", "next.Update"}));
+}
+
+TEST_F(ObjectModelTest, AnObjectKeptByItsSceneBuilderWakesAndStays) {
+    engine->scenes().RegisterScene("Begin", 0, [] {
+        GameObject* music = GameObject::Create("music");
+        music->AddComponent<Recorder>("music");
+        DontDestroyOnLoad(music);
+        GameObject::Create("logo")->AddComponent<Recorder>("logo");
+    });
+    engine->scenes().RegisterScene("Home", 1, [] {});
+    engine->scenes().LoadScene("Begin");
+    Step(2);
+    GameObject* music = nullptr;
+    for (GameObject* root : engine->scenes().KeptScene()->Roots()) {
+        if (root->Name() == "music") music = root;
+    }
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->activeInHierarchy());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.Awake"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.OnEnable"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.Start"), 1);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.Update"), 1);
+    engine->scenes().LoadScene("Home");
+    Step(2);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "music.Update"), 3) << "kept across the next load";
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "logo.OnDestroy"), 1);
+}
+
+TEST_F(ObjectModelTest, ObjectsCreatedWhileASceneUnloadsGoWithItBalanced) {
+    engine->scenes().RegisterScene("Next", 2, [] { GameObject::Create("next")->AddComponent<Recorder>("next"); });
+    auto* old = GameObject::Create("old")->AddComponent<Recorder>("old");
+    Ref<GameObject> late;
+    old->onDisable = [&late](Recorder&) {
+        GameObject* g = GameObject::Create("late");
+        g->AddComponent<Recorder>("late");
+        late = g;
+    };
+    engine->scenes().LoadScene("Next");
+    Step(2);
+    auto count = [this](const char* what) { return std::count(calls.begin(), calls.end(), std::string("late.") + what); };
+    EXPECT_EQ(count("Awake"), count("OnDestroy"));
+    EXPECT_EQ(count("OnEnable"), count("OnDisable"));
+    EXPECT_EQ(count("Start"), 0);
+    EXPECT_FALSE(late) << "it went with the scene it was made in";
+    EXPECT_TRUE(LogContains("created while it was unloading"));
+    EXPECT_EQ(engine->scenes().ActiveSceneName(), "Next");
+}
+
 TEST_F(ObjectModelTest, TemplatesBuildCopiesThatWakeInsideInstantiate) {
     Template& tpl = Templates::Define("TestEnemy", [](GameObject& root) {
         root.AddComponent<Recorder>("e");
@@ -248,11 +310,113 @@ TEST_F(ObjectModelTest, EventListSkipsAndDropsListenersWhoseOwnerIsGone) {
 
 TEST_F(ObjectModelTest, UseRefReadsAbsentAfterTheObjectIsReissued) {
     GameObject* go = GameObject::Create("pooled");
+    GameObject* part = GameObject::Create("part", go->transform());
     UseRef<GameObject> use(go);
+    UseRef<GameObject> partUse(part);
     Ref<GameObject> plain(go);
     engine->ResetForReuse(*go);
     EXPECT_FALSE(use);
+    EXPECT_FALSE(partUse) << "a part of the body belongs to the same use";
     EXPECT_TRUE(plain);
+}
+
+TEST_F(ObjectModelTest, ListenersAddedAtRunTimeToAPooledObjectEndWithItsUse) {
+    EventList<int> waveEnded;  // on a long-lived manager
+    std::vector<std::string> heard;
+    // Wired while the body is built, before it wakes, or by its own Awake: authored, kept for
+    // every use. What OnEnable wires is for one use (it wires it again for the next).
+    GameObject* body = GameObject::Create("body");
+    body->SetActive(false);
+    auto* brain = body->AddComponent<Recorder>("brain");
+    waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("authored" + std::to_string(w)); });
+    brain->onAwake = [&](Recorder& self) {
+        waveEnded.AddListener(&self, [&heard](int w) { heard.push_back("awake" + std::to_string(w)); });
+    };
+    brain->onEnable = [&](Recorder& self) {
+        waveEnded.AddListener(&self, [&heard](int w) { heard.push_back("enable" + std::to_string(w)); });
+    };
+    body->SetActive(true);
+    brain->onEnable = nullptr;
+    GameObject* part = GameObject::Create("part", body->transform());
+    waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("body" + std::to_string(w)); });
+    waveEnded.AddListener(part, [&heard](int w) { heard.push_back("part" + std::to_string(w)); });
+    waveEnded.AddListener([&heard](int w) { heard.push_back("unbound" + std::to_string(w)); });
+    waveEnded.Invoke(1);
+    engine->ResetForReuse(*body);
+    waveEnded.AddListener(brain, [&heard](int w) { heard.push_back("next use" + std::to_string(w)); });
+    waveEnded.Invoke(2);
+    EXPECT_EQ(heard, (std::vector<std::string>{"authored1", "awake1", "enable1", "body1", "part1", "unbound1",
+                                               "authored2", "awake2", "unbound2", "next use2"}));
+    EXPECT_EQ(waveEnded.Count(), 4u) << "the old use's run-time listeners were dropped";
+}
+
+TEST_F(ObjectModelTest, RecycleIsOneCallAndRefusesARepeat) {
+    GameObject* body = GameObject::Create("body");
+    auto* r = body->AddComponent<Recorder>("body");
+    Step();
+    calls.clear();
+    UseRef<GameObject> firstUse(body);
+    EXPECT_TRUE(engine->Recycle(firstUse));
+    EXPECT_EQ(calls, (Calls{"body.OnDisable", "body.OnEnable"})) << "Awake and Start belong to the object, not the use";
+    EXPECT_TRUE(body->activeInHierarchy());
+    EXPECT_EQ(body->UseNumber(), 1u);
+    EXPECT_FALSE(firstUse);
+
+    struct Case {
+        const char* name;
+        std::function<bool()> recycle;
+        bool accepted;
+    };
+    UseRef<GameObject> secondUse;
+    const std::vector<Case> cases = {
+        {"the same use again", [&] { return engine->Recycle(firstUse); }, false},
+        {"from inside its own OnDisable",
+         [&] {
+             r->onDisable = [this](Recorder& self) {
+                 EXPECT_FALSE(engine->Recycle(self.gameObject()));
+                 self.onDisable = nullptr;
+             };
+             return engine->Recycle(body);
+         },
+         true},
+        {"back to the shelf", [&] { return engine->Recycle(body, false); }, true},
+        {"an object being destroyed",
+         [&] {
+             GameObject::Destroy(body);
+             return engine->Recycle(body);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const uint32_t use = body->UseNumber();
+        EXPECT_EQ(c.recycle(), c.accepted);
+        EXPECT_EQ(body->UseNumber(), c.accepted ? use + 1 : use);
+    }
+    EXPECT_FALSE(body->activeSelf()) << "a recycle to the shelf leaves it inactive";
+    EXPECT_TRUE(LogContains("Recycle refused"));
+}
+
+TEST_F(ObjectModelTest, ResetAndDestroyHooksCanBeRemovedEvenFromInsideOne) {
+    std::vector<std::string> ran;
+    int self = 0;
+    const int kept = engine->AddResetHook([&ran](GameObject&) { ran.push_back("kept"); });
+    const int gone = engine->AddResetHook([&ran](GameObject&) { ran.push_back("gone"); });
+    self = engine->AddResetHook([&ran, &self, this](GameObject&) {
+        ran.push_back("once");
+        engine->RemoveHook(self);
+    });
+    const int onDestroy = engine->AddDestroyHook([&ran](GameObject&) { ran.push_back("destroy"); });
+    GameObject* go = GameObject::Create("pooled");
+    engine->ResetForReuse(*go);
+    engine->RemoveHook(gone);
+    engine->RemoveHook(onDestroy);
+    engine->RemoveHook(12345);  // unknown ids are ignored
+    engine->ResetForReuse(*go);
+    GameObject::Destroy(go);
+    Step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"kept", "gone", "once", "kept"}));
+    engine->RemoveHook(kept);
 }
 
 }  // namespace

@@ -237,6 +237,101 @@ TEST_F(PrefsTest, ADamagedFileIsMovedAsideAndAFreshStoreStarts) {
     EXPECT_EQ(content, junk) << "the damaged file is kept for a look, not deleted";
 }
 
+// The page of the prefs key index: a save needs it, a load (a full table scan) never reads it.
+long IndexPage(const std::string& file) {
+    sqlite3* db = nullptr;
+    long page = -1;
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_stmt* stmt = nullptr;
+        sqlite3_prepare_v2(db, "SELECT rootpage FROM sqlite_schema WHERE name = 'sqlite_autoindex_prefs_1'", -1, &stmt,
+                           nullptr);
+        if (stmt != nullptr && sqlite3_step(stmt) == SQLITE_ROW) page = sqlite3_column_int(stmt, 0);
+        sqlite3_finalize(stmt);
+    }
+    sqlite3_close(db);
+    return page;
+}
+
+void Scribble(const std::string& file, long page) {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((page - 1) * 4096);
+    const std::string junk(4096, '\x5A');
+    f.write(junk.data(), static_cast<std::streamsize>(junk.size()));
+}
+
+// Damage only a write meets: seen by the quick check at open, or by a save of a store already
+// open. Either way the file goes aside and a new one holds every value memory has.
+TEST_F(PrefsTest, DamageSeenOnSaveOrByTheQuickCheckMovesTheFileAsideAndKeepsTheValues) {
+    for (bool whileOpen : {false, true}) {
+        SCOPED_TRACE(whileOpen ? "damaged while open" : "damaged before open");
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        logLines.clear();
+        {
+            auto store = PrefStore::Open(File("p.db"));
+            for (int i = 0; i < 200; ++i) store->SetString("key" + std::to_string(i), std::string(30, 'v'));
+            store->SetInt("Coin", 1234);
+            store->SetSide("device", "abc");
+            ASSERT_TRUE(store->Save());
+        }
+        const long page = IndexPage(File("p.db"));
+        ASSERT_GT(page, 1);
+        std::unique_ptr<PrefStore> store;
+        if (whileOpen) {
+            store = PrefStore::Open(File("p.db"));
+            Scribble(File("p.db"), page);
+        } else {
+            Scribble(File("p.db"), page);
+            store = PrefStore::Open(File("p.db"));
+        }
+        EXPECT_EQ(store->GetInt("Coin"), 1234);
+        store->SetInt("Coin", 1300);
+        EXPECT_TRUE(store->Save()) << "the save lands in the new file";
+        EXPECT_TRUE(LogContains("moving it aside")) << "said so in the log";
+        EXPECT_TRUE(fs::exists(File("p.db.corrupt"))) << "the damaged file is kept";
+        EXPECT_FALSE(fs::exists(File("p.db.new"))) << "the new file is in place";
+        store->SetInt("Coin", 1400);
+        EXPECT_TRUE(store->Save()) << "and every later save works too";
+        store.reset();
+
+        auto reopened = PrefStore::Open(File("p.db"));
+        EXPECT_EQ(reopened->GetInt("Coin"), 1400);
+        EXPECT_EQ(reopened->Keys().size(), 201u);
+        EXPECT_EQ(reopened->GetSide("device"), "abc");
+    }
+}
+
+// A start-over writes the new file whole beside the damaged one before anything moves; a run that
+// ended between the moves leaves "<path>.new", which the next open takes up.
+TEST_F(PrefsTest, ANewFileLeftByAnInterruptedStartOverIsTakenUp) {
+    struct Case {
+        const char* name;
+        bool storeThere;
+        int expected;
+    };
+    const Case cases[] = {{"the damaged file already moved aside", false, 7}, {"the store still in place", true, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        {
+            auto written = PrefStore::Open(File("p.db.new"));
+            written->SetInt("Coin", 7);
+            ASSERT_TRUE(written->Save());
+        }
+        if (c.storeThere) {
+            auto store = PrefStore::Open(File("keep.db"));
+            store->SetInt("Coin", 1);
+            ASSERT_TRUE(store->Save());
+            store.reset();
+            fs::rename(File("keep.db"), File("p.db"));
+        }
+        auto store = PrefStore::Open(File("p.db"));
+        EXPECT_EQ(store->GetInt("Coin"), c.expected);
+        EXPECT_FALSE(fs::exists(File("p.db.new")));
+    }
+}
+
 TEST_F(PrefsTest, RowsThatDoNotFitTheirTypeAreDroppedNotMisread) {
     {
         auto store = PrefStore::Open(File("p.db"));

@@ -126,6 +126,46 @@ TEST_F(ResourcesTest, AMalformedAssetNamesItsPathAndGivesNothing) {
     EXPECT_EQ(fixed->version, 4);
 }
 
+// A data asset follows the same rules as a save record: a NUL byte is damage, a byte-order mark is
+// fine, an object with none of the record's fields is not this record, and a number that does not
+// fit its field keeps the default with a log line.
+TEST_F(ResourcesTest, AssetsReadByTheRecordRules) {
+    using namespace std::string_literals;
+    struct Case {
+        const char* name;
+        std::string text;
+        bool loads;
+        int version;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"Data/NulTail", "{\"version\":3}\0garbage"s, false, 0, "NUL byte"},
+        {"Data/NulNumber", "123\0"s, false, 0, "NUL byte"},
+        {"Data/WithMark", "\xEF\xBB\xBF{\"version\":5}", true, 5, nullptr},
+        {"Data/EmptyObject", "{}", false, 0, "none of the record's fields"},
+        {"Data/Foreign", R"({"a":"b"})", false, 0, "none of the record's fields"},
+        {"Data/TooBig", R"({"version":1e10,"data":[{"id":2147483648,"speed":1e300}]})", true, 7, "do not fit"},
+        {"Data/Fits", R"({"version":-2147483648})", true, INT32_MIN, nullptr},
+    };
+    for (const Case& c : cases) {
+        Write(std::string(c.name) + ".json", c.text);
+        const assets::Table* table = Resources::Load<assets::Table>(c.name);
+        EXPECT_EQ(table != nullptr, c.loads) << c.name;
+        if (table != nullptr) {
+            EXPECT_EQ(table->version, c.version) << c.name;
+        }
+        if (c.logged != nullptr) {
+            EXPECT_TRUE(LogContains(c.logged)) << c.name;
+        }
+    }
+    const assets::Table* big = Resources::Load<assets::Table>("Data/TooBig");
+    ASSERT_NE(big, nullptr);
+    ASSERT_EQ(big->data.size(), 1u);
+    EXPECT_EQ(big->data[0].id, 0);
+    EXPECT_EQ(big->data[0].speed, 1.5f) << "1e300 is no float speed";
+    EXPECT_EQ(Resources::LoadJson("Data/NulNumber"), nullptr);
+}
+
 TEST_F(ResourcesTest, ValidatorsRunAtLoadAndLogWhatTheyFind) {
     Resources::SetValidator<assets::CheckedTable>([](const assets::CheckedTable& t) {
         std::vector<std::string> problems;

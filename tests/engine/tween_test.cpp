@@ -565,6 +565,153 @@ TEST_F(TweenTest, ADestroyedTargetKillsTheTweenQuietly) {
     EXPECT_EQ(kills, 1);
 }
 
+TEST_F(TweenTest, CompletingATweenWhoseTargetIsGoneKillsItWithoutTouchingTheTarget) {
+    struct Case {
+        const char* name;
+        bool transformTween;
+        bool byId;
+    };
+    const Case cases[] = {
+        {"value tween, by handle", false, false},
+        {"value tween, by id", false, true},
+        {"transform tween, by handle", true, false},
+        {"transform tween, by id", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* g = NewObject();
+        int reads = 0, writes = 0, completes = 0, kills = 0;
+        Tween t = c.transformTween ? Tweens::MoveX(g->transform(), 1.0f, 1.0f)
+                                   : Tweens::To([&reads] { return static_cast<float>(++reads); },
+                                                [&writes](float) { ++writes; }, 5.0f, 1.0f)
+                                         .SetTarget(g)
+                                         .SetDelay(0.5f);  // not started yet: its start value is still unread
+        t.SetId("finale").OnComplete([&] { ++completes; }).OnKill([&] { ++kills; });
+        Step(2);
+        GameObject::Destroy(g);
+        Step(1);  // the destroy commits at the end of this frame; the tween has not seen it yet
+        if (c.byId) {
+            EXPECT_EQ(Tweens::Complete("finale"), 1);
+        } else {
+            t.Complete();
+        }
+        EXPECT_EQ(reads, 0);
+        EXPECT_EQ(writes, 0);
+        EXPECT_EQ(completes, 0) << "a tween of a destroyed target is killed, not completed";
+        EXPECT_EQ(kills, 1);
+        EXPECT_FALSE(t.IsActive());
+        Step(2);
+        EXPECT_EQ(kills, 1);
+    }
+}
+
+// A health-bar-like component that a tween drives through a raw pointer, as handed-written
+// setters often do.
+class Meter : public Behaviour {
+public:
+    float value = 0.0f;
+    void SetValue(float v) { value = v; }
+};
+
+TEST_F(TweenTest, DestroyingOnlyTheTargetComponentKillsItsTween) {
+    GameObject* g = NewObject();
+    auto* meter = g->AddComponent<Meter>();
+    int kills = 0;
+    Tween t = Tweens::To([meter] { return meter->value; }, [meter](float v) { meter->SetValue(v); }, 1.0f, 1.0f)
+                  .SetTarget(meter)
+                  .OnKill([&kills] { ++kills; });
+    Step(10);
+    EXPECT_GT(meter->value, 0.0f);
+    GameObject::Destroy(meter);
+    Step(1);  // the component goes at the end of this frame, its object stays
+    Step(5);
+    EXPECT_FALSE(t.IsActive());
+    EXPECT_EQ(kills, 1);
+    EXPECT_TRUE(g->activeInHierarchy());
+    EXPECT_EQ(Tweens::KillTweensOf(g), 0);
+}
+
+TEST_F(TweenTest, OwnerBoundValueTweensNeverCallIntoADeadOwner) {
+    struct Case {
+        const char* name;
+        std::function<void(Engine&, Meter&)> end;
+        int lateCalls;  // a destroy commits at the end of the frame, so that frame still writes
+    };
+    const Case cases[] = {
+        {"the owner component is destroyed", [](Engine&, Meter& m) { GameObject::Destroy(&m); }, 1},
+        {"the owner's object is destroyed", [](Engine&, Meter& m) { GameObject::Destroy(m.gameObject()); }, 1},
+        {"the owner's pooled object is recycled", [](Engine& e, Meter& m) { e.ResetForReuse(*m.gameObject()); }, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameObject* g = NewObject();
+        auto* meter = g->AddComponent<Meter>();
+        int calls = 0, kills = 0;
+        Tween t = Tweens::To(
+                      meter,
+                      [&calls](Meter& m) {
+                          ++calls;
+                          return m.value;
+                      },
+                      [&calls](Meter& m, float v) {
+                          ++calls;
+                          m.SetValue(v);
+                      },
+                      2.0f, 1.0f)
+                      .OnKill([&kills] { ++kills; });
+        Step(30);
+        EXPECT_NEAR(meter->value, Eases::Evaluate(kDefaultEase, 0.5f) * 2.0f, kTol);
+        const int before = calls;
+        Ref<GameObject> object(g);
+        c.end(*engine, *meter);
+        Step(3);
+        EXPECT_EQ(calls, before + c.lateCalls);
+        EXPECT_FALSE(t.IsActive());
+        EXPECT_EQ(kills, 1);
+        GameObject::Destroy(object.get());
+        Step();
+    }
+    // Every value type, and the owner's KillTweensOf.
+    auto* meter = NewObject()->AddComponent<Meter>();
+    int whole = 0;
+    Color tint;
+    Vec2 at;
+    Tweens::To(meter, [](Meter&) { return 0; }, [&whole](Meter&, int v) { whole = v; }, 10, 0.5f);
+    Tweens::To(meter, [](Meter&) { return Color(0, 0, 0, 0); }, [&tint](Meter&, Color v) { tint = v; }, Color(1, 1, 1, 1), 0.5f);
+    Tween moving = Tweens::To(meter, [](Meter&) { return Vec2(); }, [&at](Meter&, Vec2 v) { at = v; }, Vec2(4, 2), 0.5f);
+    Step(30);
+    EXPECT_EQ(whole, 10);
+    EXPECT_NEAR(tint.a, 1.0f, kTol);
+    EXPECT_NEAR(at.x, 4.0f, kTol);
+    EXPECT_FALSE(Tweens::To(static_cast<Meter*>(nullptr), [](Meter&) { return 0.0f; }, [](Meter&, float) {}, 1.0f, 1.0f).IsActive());
+    EXPECT_TRUE(LogContains("null owner"));
+    moving = Tweens::To(meter, [](Meter&) { return 0.0f; }, [](Meter&, float) {}, 1.0f, 1.0f);
+    EXPECT_EQ(Tweens::KillTweensOf(meter), 1);
+}
+
+TEST_F(TweenTest, PausingATweenInsideASequenceIsRefusedNotFaked) {
+    GameObject* g = NewObject();
+    Tween sway = Tweens::MoveX(g->transform(), 2.0f, 1.0f).SetEase(Ease::Linear).SetId("BossMove");
+    Sequence seq = Tweens::NewSequence().Append(sway);
+    Step(30);
+    const float x = X(g);
+    EXPECT_EQ(Tweens::Pause("BossMove"), 0) << "nothing was paused, so nothing is reported";
+    sway.Pause();
+    EXPECT_TRUE(sway.IsPlaying());
+    EXPECT_TRUE(LogContains("inside a sequence"));
+    Step(6);
+    EXPECT_GT(X(g), x) << "the child moves with its sequence";
+    seq.Pause();
+    const float held = X(g);
+    Step(6);
+    EXPECT_EQ(X(g), held) << "pausing the sequence holds it";
+    // A free-standing tween with the same id still pauses.
+    GameObject* other = NewObject("other");
+    Tween alone = Tweens::MoveX(other->transform(), 2.0f, 1.0f).SetId("BossMove");
+    EXPECT_EQ(Tweens::Pause("BossMove"), 1);
+    EXPECT_FALSE(alone.IsPlaying());
+}
+
 TEST_F(TweenTest, TweensKeepRunningOnInactiveTargets) {
     GameObject* g = NewObject();
     Tweens::MoveX(g->transform(), 1.0f, 0.5f);

@@ -113,7 +113,22 @@ protected:
     std::unique_ptr<sky::Engine> engine;
 };
 
+// In an optimised build the panel is compiled out: allowed and with a window, it still never
+// starts, while OnGUI still runs.
+TEST_F(UiDebugGuiWindowTest, InAnOptimisedBuildThePanelNeverStarts) {
+    if (sky::DebugGui::kCompiledIn) GTEST_SKIP() << "a debug build has the panel";
+    sky::DebugGui& gui = sky::DebugGui::Get();
+    gui.Attach(window);
+    gui.SetAllowed(true);
+    auto* shower = sky::GameObject::Create("Dev")->AddComponent<FrameTimeShower>();
+    engine->StepFrames(3);
+    EXPECT_FALSE(gui.active());
+    EXPECT_EQ(shower->calls, 3);
+    EXPECT_FALSE(sky::Input::pointerCaptured());
+}
+
 TEST_F(UiDebugGuiWindowTest, AllowedWithAWindowTheDeveloperPanelDraws) {
+    if (!sky::DebugGui::kCompiledIn) GTEST_SKIP() << "the panel is compiled out of optimised builds";
     sky::DebugGui& gui = sky::DebugGui::Get();
     gui.Attach(window);
     auto* shower = sky::GameObject::Create("Dev")->AddComponent<FrameTimeShower>();
@@ -140,6 +155,7 @@ TEST_F(UiDebugGuiWindowTest, AllowedWithAWindowTheDeveloperPanelDraws) {
 }
 
 TEST_F(UiDebugGuiWindowTest, WhileThePanelHasTheMouseTheGameSeesNone) {
+    if (!sky::DebugGui::kCompiledIn) GTEST_SKIP() << "the panel is compiled out of optimised builds";
     sky::DebugGui& gui = sky::DebugGui::Get();
     gui.Attach(window);
     gui.SetAllowed(true);

@@ -56,7 +56,7 @@ protected:
         char* made = mkdtemp(pattern.data());
         EXPECT_NE(made, nullptr);
         m_copy = pattern;
-        for (const char* dir : {"Data", "IAP", "Levels", "Localization", "Sounds", "Sprites/Icons"}) {
+        for (const char* dir : {"Anim", "Data", "IAP", "Levels", "Localization", "Sounds", "Sprites"}) {
             fs::create_directories(fs::path(m_copy) / dir);
             fs::copy(fs::path(ShippedRoot()) / dir, fs::path(m_copy) / dir, fs::copy_options::recursive);
         }
@@ -152,6 +152,38 @@ TEST_F(AssetCheckTest, BrokenCopyIsCaughtAtEveryBreak) {
         {"Sprites/Icons/gem.svg: colour #FFF is not in the icon palette", "a short colour form"},
     };
     for (const Case& c : cases) EXPECT_TRUE(Has(problems, c.needle)) << c.fault << "\n" << Joined(problems);
+}
+
+TEST_F(AssetCheckTest, BrokenRigsAndOffPaletteLevelArtAreCaught) {
+    const std::string root = CopyOfResources();
+    fs::remove(fs::path(root) / "Sprites/Enemy/creep_bee/body_red.svg");
+    EditJson("Anim/Fighter/Fighter3.json", [](sky::JsonValue& j) { j["animations"].erase("Transform_Pow"); });
+    EditJson("Anim/Fighter/Fighter5.json", [](sky::JsonValue& j) { j["skins"].erase("Skin1"); });
+    EditJson("Data/EnemyData.json", [](sky::JsonValue& j) { j["data"][4]["Skeleton"] = "Anim/Enemy/creep_nope"; });
+    EditJson("Data/FighterData.json", [](sky::JsonValue& j) { j["listInfo"][6]["SkeletonAsset"] = ""; });
+    // A space shade is fine in a background, not in the HUD.
+    std::ofstream(fs::path(root) / "Sprites/Background/space_1.svg", std::ios::app) << "<circle r=\"2\" fill=\"#0B0D1F\"/>\n";
+    std::ofstream(fs::path(root) / "Sprites/HUD/heart.svg", std::ios::app) << "<circle r=\"2\" fill=\"#0B0D1F\"/>\n";
+    std::ofstream(fs::path(root) / "Sprites/Bullets/Enemy/fireball.svg", std::ios::app) << "<circle r=\"2\" fill=\"#ff0000\"/>\n";
+    sky::Paths::SetResourceRoot(root);
+
+    const std::vector<std::string> problems = Game::Data::CatalogueCheck::Run();
+    struct Case {
+        const char* needle;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"Anim/Enemy/creep_bee.json: draws Sprites/Enemy/creep_bee/body_red, which does not exist", "a rig's missing sprite"},
+        {"fighter 2: skeleton Anim/Fighter/Fighter3 has no animation Transform_Pow", "a fighter rig without its power move"},
+        {"fighter 4: skeleton Anim/Fighter/Fighter5 has no skin Skin1", "a fighter rig without its outfit"},
+        {"enemy 4: skeleton Anim/Enemy/creep_nope does not exist", "an enemy naming a rig that is not there"},
+        {"fighter 6: no skeleton", "a fighter without a rig"},
+        {"Sprites/HUD/heart.svg: colour #0B0D1F is not in the icon palette", "a space shade outside the backgrounds"},
+        {"Sprites/Bullets/Enemy/fireball.svg: colour #FF0000 is not in the icon palette", "in-level art off the palette"},
+    };
+    for (const Case& c : cases) EXPECT_TRUE(Has(problems, c.needle)) << c.fault << "\n" << Joined(problems);
+    EXPECT_FALSE(Has(problems, "Sprites/Background/space_1.svg")) << Joined(problems);
+    EXPECT_FALSE(Has(problems, "Sprites/Test/")) << "the engine's test shapes are not game art\n" << Joined(problems);
 }
 
 TEST_F(AssetCheckTest, MissingTableIsReported) {

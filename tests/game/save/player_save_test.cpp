@@ -289,8 +289,10 @@ TEST_F(PlayerSaveTest, ARecordOfAnOlderShapeLoadsWithoutLosingWhatItHolds) {
     EXPECT_EQ(Player()->Fighter_Get(FighterType::Fighter2).Type, FighterType::Fighter2) << "slot 1 renamed";
     EXPECT_EQ(Player()->Item_Amount(ItemType::B), 3);
     EXPECT_EQ(Player()->LuckyBox_Ads(ItemType::BoxEpic), 2);
-    EXPECT_EQ(Player()->LuckyBox_Ads(ItemType::BoxUnique), 0);
+    EXPECT_EQ(Player()->LuckyBox_Ads(ItemType::BoxUnique), Authored().LuckyBoxAds[4])
+        << "what the stored list lacks comes from the authored record";
     EXPECT_EQ(Player()->data().Items.size(), Authored().Items.size());
+    EXPECT_TRUE(Prefs().HasKey("PlayerSaveData.corrupt")) << "the wrong-typed fields are damage: the text is kept";
 }
 
 TEST_F(PlayerSaveTest, HighestLevelPassedCountsTheUnbrokenRunFromLevelZero) {

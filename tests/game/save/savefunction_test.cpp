@@ -171,12 +171,13 @@ TEST_F(SaveFunctionTest, ASaveOverAnUnreadRecordKeepsTheDamagedTextFirst) {
 }
 
 TEST_F(SaveFunctionTest, AWrongTypedFieldKeepsItsDefaultAndTheRestLoads) {
-    Store().SetString("Record", R"({"coins":"many","name":"ace"})");
+    const char* text = R"({"coins":"many","name":"ace"})";
+    Store().SetString("Record", text);
     Sample data;
     ASSERT_TRUE(SaveFunction::LoadData(data, "Record"));
     EXPECT_EQ(data.coins, 10);
     EXPECT_EQ(data.name, "ace");
-    EXPECT_FALSE(Store().HasKey("Record.corrupt"));
+    EXPECT_EQ(Store().GetString("Record.corrupt"), text) << "the refused value stays readable in the kept text";
 }
 
 TEST(SaveFunctionFlushTest, AFailedFlushIsLoggedAndTheRecordStaysInMemory) {
