@@ -214,6 +214,7 @@ struct PriceCase {
 TEST_F(LevelPopupsTest, RevivalPricesAndTheAdOfferFollowTheRevivalsTaken) {
     PassFirstLevels();
     Save()->SetTutorialRevival(true);
+    Save()->Vip_SetValue(7);  // one more revival by gems, so a campaign level offers a second
     const PriceCase cases[] = {
         {"first revival of a campaign level", GameMode::Campaign, 0, true},
         {"first revival in endless", GameMode::Endless, 0, true},
@@ -226,6 +227,8 @@ TEST_F(LevelPopupsTest, RevivalPricesAndTheAdOfferFollowTheRevivalsTaken) {
         for (int i = 0; i < 4 && Gameplay()->RevivalTime() < c.revivalsTaken; ++i) {
             Gameplay()->CheckRevival();
             Gameplay()->Revival();
+            Revival()->EndCountTime();
+            Revival()->Hide();
         }
         ASSERT_EQ(Gameplay()->RevivalTime(), c.revivalsTaken) << c.name;
         OfferRevival();
@@ -363,7 +366,11 @@ TEST_F(LevelPopupsTest, EndGameButtonsAskTheGameManagerForTheirWayOnOnce) {
         {"upgrade after a loss", GameState::Lose, "Panel/LoseRow/BtnUpgrade", BackHomeType::UpgradeFighter},
         {"home after a loss", GameState::Lose, "Panel/LoseRow/BtnHome", BackHomeType::None},
     };
+    // No interstitial on the way home, so the request is made at the tap.
+    Save()->SetRemoveAds(true);
     for (const LeaveCase& c : cases) {
+        // Leaving goes home, which ends the scene: each case flies its own level.
+        LoadLevel();
         Manager()->SetState(c.state);
         Manager()->SetBackHome(BackHomeType::None);
         Manager()->SetIsBackHome(false);
@@ -381,8 +388,6 @@ TEST_F(LevelPopupsTest, EndGameButtonsAskTheGameManagerForTheirWayOnOnce) {
         Tap(button);
         EXPECT_FALSE(Manager()->IsBackHome()) << c.name;
         EXPECT_EQ(Manager()->BackHome(), BackHomeType::None) << c.name;
-        EndGame()->Hide();
-        Step(Frames(0.3));
     }
 }
 
@@ -436,7 +441,9 @@ TEST_F(LevelPopupsTest, EndGameTutorialsPointAtTheWayOnUntilTaken) {
         {"first loss", GameState::Lose, true, false, "TutorialReplay", "Panel/BtnReplayBig"},
         {"a loss after the replay tutorial", GameState::Lose, true, true, "TutorialUpgrade", "Panel/LoseRow/BtnUpgrade"},
     };
+    Save()->SetRemoveAds(true);
     for (const TutorialCase& c : cases) {
+        LoadLevel();
         Save()->SetTutorialNextlevel(c.nextDone);
         Save()->SetTutorialReplay(c.replayDone);
         Manager()->SetState(c.state);
@@ -454,8 +461,6 @@ TEST_F(LevelPopupsTest, EndGameTutorialsPointAtTheWayOnUntilTaken) {
         }
         Tap(Child(EndGame(), c.button));
         EXPECT_TRUE(Manager()->IsBackHome()) << c.name << ": the lifted button answers";
-        EndGame()->Hide();
-        Step(Frames(0.3));
     }
     EXPECT_TRUE(Save()->TutorialNextlevel());
     EXPECT_TRUE(Save()->TutorialReplay()) << "the replay tutorial ends with the replay";
