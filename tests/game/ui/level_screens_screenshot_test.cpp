@@ -51,15 +51,14 @@ protected:
 
     std::string Shot(const std::string& name) { return Screenshot(std::string("level_") + name + "_" + GetParam().tag); }
 
-    // What the other areas draw in a level, so the HUD is seen over it: the space, the fighter and
-    // a few enemies (none in a boss fight).
+    // What the other areas draw in a level, so the HUD is seen over it: the space and a few
+    // enemies (none in a boss fight).
     void Decorate(bool enemies = true) {
         sky::GameObject* space = sky::GameObject::Create("Space");
         auto* bg = space->AddComponent<sky::SpriteRenderer>();
         bg->SetSprite(sky::Sprite::Load("Sprites/Background/space_1"));
         bg->SetSortingOrder(-100);
         // The backdrop is as tall as the view (10 units) and a little wider than a 9:16 screen.
-        Rig("Fighter/Fighter3", {0.0f, -3.0f}, 1.0f);
         const float xs[] = {-2.0f, -0.7f, 0.7f, 2.0f};
         if (!enemies) return;
         for (float x : xs) Rig("Enemy/creep_normal_1", {x, 1.2f}, 1.0f);
@@ -78,6 +77,9 @@ protected:
 
     void PlayingHud(bool enemies = true) {
         Decorate(enemies);
+        // Past the fighter's entry, with whatever warning the first waves raised put away.
+        Step(Frames(4.5));
+        if (auto* warning = Hud()->warning.get()) warning->SetActiveFalseAll();
         Hud()->ShowUI();
         Hud()->UpdateScore(48250);
         Hud()->UpdateCoin(312);
