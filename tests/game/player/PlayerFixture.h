@@ -69,8 +69,9 @@ protected:
             if (contact->fighterCollider) contact->fighterCollider->SetEnabled(true);
         }
         // The level arms the fighter as it arrives; a case that wants it firing flies it itself.
+        // Its shots already in the air are let fly out of sight.
         Level()->Turn_Off_Fire();
-        Step();
+        Step(60);
         DefineEnemyTemplate();
         // Two idle bodies: a recycled one is the next handed out once both are in play.
         Tovrin::Collection::ObjectPool::CreatePool(sky::Templates::Get(kEnemyTemplate), 2);
