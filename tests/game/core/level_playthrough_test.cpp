@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <string>
 #include <limits>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/core/GameState.h"
 #include "game/player/PlayerController.h"
@@ -92,6 +95,7 @@ protected:
     bool PlayUntilTheLevelEnds(double seconds) {
         const int frames = static_cast<int>(seconds * kFps);
         for (int i = 0; i < frames; ++i) {
+            if (i == 20 * kFps) Picture("playthrough_mid_wave.png");
             const GameState state = Manager()->State();
             if (state == GameState::Win || state == GameState::Lose) break;
             PlayFrame();
@@ -100,6 +104,13 @@ protected:
         m_fingerDown = false;
         Step();
         return Manager()->State() == GameState::Win;
+    }
+
+    // Keeps a picture of the screen when a folder for them is given (SKY_SCREENSHOT_DIR).
+    static void Picture(const char* name) {
+        if (const char* dir = std::getenv("SKY_SCREENSHOT_DIR")) {
+            sky::Renderer::Get().SaveScreenshot(std::string(dir) + "/" + name);
+        }
     }
 
     bool m_fingerDown = false;
@@ -131,6 +142,7 @@ TEST_F(LevelPlaythroughTest, ANewPlayerWinsTheFirstLevelIsPaidForItAndIsBackHome
         << "the level is won within five minutes of play; state " << static_cast<int>(Manager()->State()) << ", wave "
         << WaveManager::Instance()->WaveOrder() << ", score " << Level()->Score() << ", in play "
         << WaveManager::Instance()->InforWave()->ListDone.size();
+    Picture("playthrough_victory.png");
     EXPECT_GT(Level()->Score(), 0) << "the enemies shot down paid their score";
     EXPECT_TRUE(Player()->Level_CheckPassed(0, DifficultType::Normal));
 
@@ -141,7 +153,10 @@ TEST_F(LevelPlaythroughTest, ANewPlayerWinsTheFirstLevelIsPaidForItAndIsBackHome
     EXPECT_EQ(StoredRecord<Game::Save::PlayerDataSave>(Game::Save::PlayerSave::SAVE_KEY).Coin, coinsBefore + paid);
 
     // The victory pause, the fighter flying off and the end of the level lead back home.
+    Seconds(2.0);
+    Picture("playthrough_victory_title.png");
     ASSERT_TRUE(RunUntilScene("HomeScene", 30 * kFps)) << "the level returns home";
+    Picture("playthrough_back_home.png");
     Seconds(1.0);
     auto* home = sky::FindObjectOfType<Game::UI::Popup::PopupHome>(true);
     ASSERT_NE(home, nullptr);
