@@ -156,12 +156,12 @@ TEST_F(LevelPlaythroughTest, ANewPlayerWinsTheFirstLevelIsPaidForItAndIsBackHome
     Seconds(2.0);
     Picture("playthrough_victory_title.png");
     ASSERT_TRUE(RunUntilScene("HomeScene", 30 * kFps)) << "the level returns home";
-    Picture("playthrough_back_home.png");
     Seconds(1.0);
     auto* home = sky::FindObjectOfType<Game::UI::Popup::PopupHome>(true);
     ASSERT_NE(home, nullptr);
     if (!home->IsShow()) Tap(kScreenCentre);
     ASSERT_TRUE(home->IsShow());
+    Picture("playthrough_back_home.png");
     EXPECT_EQ(home->PlayLevel(), 1) << "the home screen offers the next level";
     Seconds(0.5);
     Tap(kPlayButton);
