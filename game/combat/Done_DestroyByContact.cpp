@@ -35,7 +35,9 @@ using Tovrin::Collection::ObjectPool;
 
 namespace {
 
-constexpr float kBodyRadius = 0.2f;
+// About the half-width of a drawn chicken's body (its wings reach a little further): a shot
+// that visibly lands on the body hits it.
+constexpr float kBodyRadius = 0.32f;
 constexpr float kRowBodyRadius = 0.6f;
 constexpr float kChickScale = 0.72f * 0.8f;
 constexpr float kHitFlashSeconds = 0.1f;

@@ -46,6 +46,7 @@ namespace {
 constexpr int kFighterCount = 7;
 constexpr float kEntrySeconds = 4.0f;
 constexpr float kRespawnSeconds = 2.0f;
+constexpr double kBackHomeWithoutPopupSeconds = 1.5;
 
 Game::Save::PlayerSave* SAVE() { return Game::Save::PlayerSave::Instance(); }
 MGameManager* MANAGER() { return MGameManager::Instance(); }
@@ -850,6 +851,12 @@ void GameplayControl::_ShowPopupEndGame() {
     // The end-game popup closes the level once, whichever offer hid last.
     if (m_endGameShown) return;
     m_endGameShown = true;
+    if (!HasPopup(PopupType::EndGame)) {
+        // Without its end-game popup the level has no buttons to leave by: it goes home on its own.
+        RVDebug::LogWarning("GameplayControl: no end-game popup in the scene; returning home");
+        Invoke("BackHome", kBackHomeWithoutPopupSeconds);
+        return;
+    }
     ShowPopup(PopupType::EndGame);
 }
 

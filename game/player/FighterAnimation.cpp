@@ -107,7 +107,9 @@ void FighterAnimation::SetNextAnimation(const std::string& current) {
     } else if (is(config.Fighter_To_Transform)) {
         Transformer(isTransformer);
     } else if (is(config.Transform_Pow) || is(config.Transform_PowIdle)) {
-        UsePower(isPow);
+        // The power form already on show runs on into its idle: replaying the power-up at every
+        // level-out would restart it every half second and it would never settle.
+        if (!isPow) UsePower(false);
     }
 }
 

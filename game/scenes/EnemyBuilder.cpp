@@ -27,6 +27,8 @@ constexpr int kBossSortingOrder = 12;
 constexpr float kEnemyExplosionScale = 0.7f;
 constexpr float kBossExplosionScale = 2.2f;
 constexpr float kBossRadius = 1.1f;
+// The wave gives each body its own radius when it configures it; this is the same one.
+constexpr float kEnemyRadius = 0.32f;
 constexpr int kExplosionPoolSize = 24;
 
 sky::SkeletonAnimation* AddLook(sky::GameObject& root, const std::string& skeleton, int sortingOrder) {
@@ -55,7 +57,7 @@ Done_DestroyByContact* AddBody(sky::GameObject& root, float radius) {
 // A chicken of the waves (also the egg, which the wave dresses as one).
 void BuildEnemy(sky::GameObject& root, bool isChick) {
     root.SetName(isChick ? "Chick" : "Enemy");
-    Done_DestroyByContact* body = AddBody(root, 0.2f);
+    Done_DestroyByContact* body = AddBody(root, kEnemyRadius);
     body->skeletonEnemy = AddLook(root, EnemyTemplates::kDefaultSkeleton, kEnemySortingOrder);
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kEnemyExplosionScale;

@@ -340,6 +340,11 @@ void BuildPlayerFighter(sky::GameObject& root) {
                          contact->shieldParticle);
 
     auto* control = fighter->AddComponent<PlayerControll>();
+    // The first-flight lesson is to move the fighter: until its overlay is in the game, the
+    // first touch that moves it completes the lesson, and the waves held back for it come in.
+    control->onClickTutorial = [control = sky::Ref<PlayerControll>(control)] {
+        if (PlayerControll* c = control.get()) c->_OnCompleted_Tutorial();
+    };
     auto* pow = fighter->AddComponent<Game::Core::Pow>();
     pow->activeSound = Sound(SFXSource::FighterEffect, "Sounds/pickup_power", 0.9f);
     sky::GameObject* wings = Child(*fighter, "PowWings", {0.0f, -0.05f, 0.0f});

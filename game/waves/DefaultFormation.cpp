@@ -35,37 +35,58 @@ void DefaultFormation::RunIMethorInGame() {
     const float tyle = SupportFunction::FixedScreenAspect() > 0.0f ? SupportFunction::FixedScreenAspect() : 1.0f;
     const float flight = kFlightSeconds + wave->TIME;
     float lastArrival = 0.0f;
-    int row = 0;
+    // Lay the rows out first. A group's rows are filled evenly: fifteen bodies make three rows of
+    // five, not 7, 7, 1. Small groups that fit side by side share a row, so a wave of many pairs
+    // does not stack down onto the fighter.
+    std::vector<std::vector<Done_DestroyByContact*>> rows;
+    bool lastRowShared = false;
     for (const ListDoneColor& group : wave->ListAllColor) {
         std::vector<Done_DestroyByContact*> bodies;
         for (const auto& handle : group.listDone) {
             if (Done_DestroyByContact* body = handle.get()) bodies.push_back(body);
         }
         const int count = static_cast<int>(bodies.size());
-        // A group's rows are filled evenly: fifteen bodies make three rows of five, not 7, 7, 1.
-        const int rows = (count + kColumns - 1) / kColumns;
+        if (count == 0) continue;
+        if (count <= kColumns && lastRowShared && static_cast<int>(rows.back().size()) + count <= kColumns) {
+            rows.back().insert(rows.back().end(), bodies.begin(), bodies.end());
+            continue;
+        }
+        const int groupRows = (count + kColumns - 1) / kColumns;
         int first = 0;
-        for (int r = 0; r < rows; ++r) {
-            const int inRow = (count - first) / (rows - r);
-            for (int i = 0; i < inRow; ++i) {
-                const sky::Vec3 cell = CellOf(row + r, i, inRow) * tyle;
-                sky::Transform* t = bodies[static_cast<size_t>(first + i)]->transform();
-                t->SetPosition({cell.x, kEntryHeight, 0.0f});
-                const float delay = static_cast<float>(row + r) * kRowDelay + static_cast<float>(i) * kBodyDelay;
-                sky::Tween move = sky::Tweens::Move(t, cell, flight).SetDelay(delay).SetEase(sky::Ease::OutQuad);
-                // Bosses flown in as a row start fighting on arrival.
-                if (bodies[static_cast<size_t>(first + i)]->isBoss) {
-                    const sky::UseRef<Done_DestroyByContact> boss = bodies[static_cast<size_t>(first + i)];
-                    move.OnComplete([boss] {
-                        if (Done_DestroyByContact* b = boss.get()) b->RunMethorBoss();
-                    });
-                }
-                m_tweens.push_back(move);
-                lastArrival = std::max(lastArrival, delay + flight);
-            }
+        for (int r = 0; r < groupRows; ++r) {
+            const int inRow = (count - first) / (groupRows - r);
+            rows.emplace_back(bodies.begin() + first, bodies.begin() + first + inRow);
             first += inRow;
         }
-        row += rows;
+        lastRowShared = groupRows == 1;
+    }
+    // However many rows there are, the lowest stays in the upper half of the screen.
+    const int rowCount = static_cast<int>(rows.size());
+    float rowStep = kCellY;
+    if (rowCount > 1 && static_cast<float>(rowCount - 1) * kCellY > kTopRow - kLowestRow) {
+        rowStep = (kTopRow - kLowestRow) / static_cast<float>(rowCount - 1);
+    }
+    for (int r = 0; r < rowCount; ++r) {
+        const int inRow = static_cast<int>(rows[static_cast<size_t>(r)].size());
+        for (int i = 0; i < inRow; ++i) {
+            Done_DestroyByContact* body = rows[static_cast<size_t>(r)][static_cast<size_t>(i)];
+            sky::Vec3 cell = CellOf(r, i, inRow);
+            cell.y = kTopRow - static_cast<float>(r) * rowStep;
+            cell = cell * tyle;
+            sky::Transform* t = body->transform();
+            t->SetPosition({cell.x, kEntryHeight, 0.0f});
+            const float delay = static_cast<float>(r) * kRowDelay + static_cast<float>(i) * kBodyDelay;
+            sky::Tween move = sky::Tweens::Move(t, cell, flight).SetDelay(delay).SetEase(sky::Ease::OutQuad);
+            // Bosses flown in as a row start fighting on arrival.
+            if (body->isBoss) {
+                const sky::UseRef<Done_DestroyByContact> boss = body;
+                move.OnComplete([boss] {
+                    if (Done_DestroyByContact* b = boss.get()) b->RunMethorBoss();
+                });
+            }
+            m_tweens.push_back(move);
+            lastArrival = std::max(lastArrival, delay + flight);
+        }
     }
     if (gameObject()->activeInHierarchy()) StartRoutine("IE_Sway", IE_Sway(lastArrival));
 }

@@ -12,8 +12,8 @@ class InfoWave;
 class Done_DestroyByContact;
 
 // The formation a wave flies when its own formation script is not in the game: the bodies drop in
-// from above the screen, row by row, into a centred grid in the upper half (each group starting a
-// row of its own), then sway side to side together until the wave ends.
+// from above the screen, row by row, into a centred grid in the upper half (a big group starts rows
+// of its own, small ones share a row), then sway side to side together until the wave ends.
 class DefaultFormation : public sky::Behaviour, public IType_Of_Wave {
 public:
     // Seven bodies and the sway fit the width of a portrait screen.
@@ -21,6 +21,8 @@ public:
     static constexpr float kCellX = 0.72f;
     static constexpr float kCellY = 0.74f;
     static constexpr float kTopRow = 3.4f;
+    // The lowest a row comes down, however many rows a wave has.
+    static constexpr float kLowestRow = 0.4f;
     static constexpr float kEntryHeight = 7.0f;
     static constexpr float kSway = 0.3f;
 

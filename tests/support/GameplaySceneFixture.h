@@ -11,6 +11,8 @@
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
+#include "game/player/MainShoot.h"
+#include "game/player/PlayerController.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameScenes.h"
@@ -44,9 +46,18 @@ protected:
         engine->scenes().LoadScene("GameplayScene");
         Step(2);
         ASSERT_NE(Runner(), nullptr) << "the gameplay scene has a wave runner";
+        HoldTheFightersFire();
         manager->SetState(Game::Core::GameState::Playing);
         Runner()->Default();
         Runner()->SetupWave(mode);
+    }
+
+    // The level flies the fighter in and arms it; these tests shoot the enemies by hand, so the
+    // fighter stays in play but its weapons hold their fire.
+    static void HoldTheFightersFire() {
+        auto* fighter = Game::Core::PlayerController::Instance();
+        ASSERT_NE(fighter, nullptr) << "the gameplay scene has a fighter";
+        for (MainShoot* weapon : fighter->gameObject()->GetComponentsInChildren<MainShoot>(true)) weapon->SetEnabled(false);
     }
 
     static WaveManager* Runner() { return WaveManager::Instance(); }

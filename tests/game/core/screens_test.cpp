@@ -75,14 +75,14 @@ TEST_F(ScreensTest, TheLoadingScreenDrawsTheLogoAndTheBarAsItFills) {
     ASSERT_TRUE(engine->StepUntil([&] { return begin && begin->Fill() >= 0.9f; }, 200));
     Shot late(Save("loading_90.png"));
     ASSERT_TRUE(early.ok() && late.ok());
-    // The gold bar spans 720 px at y 960 - 440; 10 % of it is gold early, 90 % late.
-    const int goldEarly = early.Count(170, 510, 910, 530, 0xFF, 0xC9, 0x3C);
-    const int goldLate = late.Count(170, 510, 910, 530, 0xFF, 0xC9, 0x3C);
-    EXPECT_GT(goldEarly, 500);
-    EXPECT_GT(goldLate, goldEarly * 5);
-    // The logo's two colours.
-    EXPECT_GT(late.Count(140, 1160, 940, 1500, 0xFF, 0xC9, 0x3C), 5000) << "gold logo line";
-    EXPECT_GT(late.Count(140, 1160, 940, 1500, 0x4C, 0xC9, 0xF0), 5000) << "blue logo line";
+    // The teal fill spans 720 px at y 960 - 440; 10 % of it is filled early, 90 % late.
+    const int fillEarly = early.Count(170, 510, 910, 530, 0x2E, 0xC4, 0xB6);
+    const int fillLate = late.Count(170, 510, 910, 530, 0x2E, 0xC4, 0xB6);
+    EXPECT_GT(fillEarly, 500);
+    EXPECT_GT(fillLate, fillEarly * 5);
+    // The logo: the blue fighter in its burst of orange rays.
+    EXPECT_GT(late.Count(140, 1000, 940, 1500, 0xF7, 0x7F, 0x00), 5000) << "orange rays of the logo";
+    EXPECT_GT(late.Count(140, 1000, 940, 1500, 0x43, 0x61, 0xEE), 5000) << "blue fighter of the logo";
 }
 
 TEST_F(ScreensTest, TheHomeScreenShowsTheCountersTheLevelAndThePlayButton) {

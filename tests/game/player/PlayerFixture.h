@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Templates.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -14,8 +15,10 @@
 #include "engine/render/Screen.h"
 #include "game/collection/ObjectPool.h"
 #include "game/collection/SupportFunction.h"
+#include "game/combat/Done_DestroyByContact1.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/core/GameLayers.h"
+#include "game/core/GameMode.h"
 #include "game/core/GameState.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
@@ -48,10 +51,27 @@ protected:
         RegisterGameScenes();
         Game::Save::CreateSaveObject();
         sky::GameObject* run = sky::GameObject::Create("Run");
-        run->AddComponent<Game::Core::MGameManager>();
+        // The fighter is tried out in a level without waves: nothing flies in to shoot or be shot.
+        run->AddComponent<Game::Core::MGameManager>()->SetMode(Game::Core::GameMode::TestWave);
         sky::DontDestroyOnLoad(run);
         engine->scenes().LoadScene("GameplayScene");
         Step(2);
+        // The level flies the fighter in first; play starts when the entry is over. The entry's
+        // short shield is taken down at once so each case starts unshielded.
+        ASSERT_TRUE(engine->StepUntil([] { return Manager()->State() == Game::Core::GameState::Playing; }, 300))
+            << "the fighter's entry ends in play";
+        // The entry's glide back down outlasts the start of play a little.
+        constexpr float kEntrySeconds = Game::Core::PlayerController::kEntryReturnDelay + Game::Core::PlayerController::kEntryGlide;
+        engine->StepUntil([] { return sky::Time::time() > kEntrySeconds + 0.1f; }, 300);
+        if (auto* contact = Player()->GetComponent<Done_DestroyByContact1>()) {
+            contact->CancelInvoke("bat");
+            contact->DefaultImmotal();
+            if (contact->fighterCollider) contact->fighterCollider->SetEnabled(true);
+        }
+        // The level arms the fighter as it arrives; a case that wants it firing flies it itself.
+        // Its shots already in the air are let fly out of sight.
+        Level()->Turn_Off_Fire();
+        Step(60);
         DefineEnemyTemplate();
         // Two idle bodies: a recycled one is the next handed out once both are in play.
         Tovrin::Collection::ObjectPool::CreatePool(sky::Templates::Get(kEnemyTemplate), 2);

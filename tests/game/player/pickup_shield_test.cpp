@@ -70,8 +70,9 @@ TEST_F(PickupShieldTest, EachPickupRoutesToTheLevelByItsTag) {
     };
     for (const PickupCase& c : cases) {
         auto* level = Level();
-        level->AddBullet(1 - level->Bullet());
+        // Back to fighter 1 first: taking the fighter already flown adds a bullet level.
         level->ChangeFighter(0);
+        level->AddBullet(1 - level->Bullet());
         level->SetCoin(0);
         SetState(c.state);
         sky::GameObject* pickup = Drop(c.tag);
