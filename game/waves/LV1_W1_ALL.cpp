@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/player/PlayerController.h"
@@ -173,6 +174,18 @@ std::vector<sky::Vec3> LV1_W1_ALL::PointMirror(const std::vector<sky::Vec3>& poi
     out.reserve(points.size());
     for (const sky::Vec3& p : points) out.push_back(PointMirror(p, centre));
     return out;
+}
+
+LV1_W1_ALL::Bodies LV1_W1_ALL::Slots(const Bodies& bodies, size_t count) {
+    Bodies slots(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i < bodies.size() && bodies[i].get() != nullptr) {
+            slots[i] = bodies[i];
+        } else {
+            RVDebug::Log("  biloi");
+        }
+    }
+    return slots;
 }
 
 std::vector<LV1_W1_ALL::Bodies> LV1_W1_ALL::Split(const Bodies& all, const std::vector<int>& sizes) {

@@ -134,6 +134,8 @@ protected:
     // The image through a point (a half turn about it).
     static sky::Vec3 PointMirror(sky::Vec3 p, sky::Vec3 centre) { return centre * 2.0f - p; }
     static std::vector<sky::Vec3> PointMirror(const std::vector<sky::Vec3>& points, sky::Vec3 centre);
+    // The first `count` bodies, one slot each; a slot without a body in use stays empty and is logged.
+    static Bodies Slots(const Bodies& bodies, size_t count);
     // Consecutive runs of `all` of these sizes (a run past the end holds what is left).
     static std::vector<Bodies> Split(const Bodies& all, const std::vector<int>& sizes);
 

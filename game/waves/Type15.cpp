@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "game/collection/RVDebug.h"
 #include "game/combat/Done_DestroyByContact.h"
 
 std::array<sky::Vec3, 3> Type15::PathOf(int i, int j) {
@@ -20,16 +19,16 @@ void Type15::BeginControll() {
     const size_t n = std::min<size_t>(first.size(), kSlots);
     hazards1.assign(first.begin(), first.begin() + static_cast<std::ptrdiff_t>(n));
     hazards2.assign(second.begin(), second.begin() + static_cast<std::ptrdiff_t>(std::min(n, second.size())));
-    hazards3 = GridOf(hazards1);
-    hazards4 = GridOf(hazards2);
+    hazards3 = Slots(hazards1, kColumns * kRows);
+    hazards4 = Slots(hazards2, kColumns * kRows);
     for (size_t k = 0; k < kRows; ++k) {
         idle_right[k] = Scaled(IdleRight(static_cast<int>(k)));
         idle_left[k] = MirrorX(idle_right[k]);
     }
     for (size_t i = 0; i < kColumns; ++i) {
         for (size_t k = 0; k < kRows; ++k) {
-            Place(hazards3[i][k], idle_right[k]);
-            Place(hazards4[i][k], idle_left[k]);
+            Place(hazards3[i * kRows + k], idle_right[k]);
+            Place(hazards4[i * kRows + k], idle_left[k]);
         }
     }
     Move1(hazards3, false);
@@ -37,25 +36,10 @@ void Type15::BeginControll() {
     HandOver(kDelay1);
 }
 
-Type15::Grid Type15::GridOf(const Bodies& bodies) {
-    Grid grid{};
+void Type15::Move1(const Bodies& grid, bool mirrored) {
     for (size_t i = 0; i < kColumns; ++i) {
         for (size_t j = 0; j < kRows; ++j) {
-            const size_t index = i * kRows + j;
-            if (index < bodies.size() && bodies[index].get() != nullptr) {
-                grid[i][j] = bodies[index];
-            } else {
-                RVDebug::Log("  biloi");
-            }
-        }
-    }
-    return grid;
-}
-
-void Type15::Move1(const Grid& grid, bool mirrored) {
-    for (size_t i = 0; i < kColumns; ++i) {
-        for (size_t j = 0; j < kRows; ++j) {
-            const BodyRef& body = grid[i][j];
+            const BodyRef& body = grid[i * kRows + j];
             if (body.get() == nullptr) continue;
             std::vector<sky::Vec3> path = Scaled(PathOf(static_cast<int>(i), static_cast<int>(j)));
             if (mirrored) path = MirrorX(path);

@@ -24,18 +24,15 @@ public:
     static sky::Vec3 IdleRight(int k) { return {3.5f, 0.7f - 0.7f * static_cast<float>(k), 0.0f}; }
 
 private:
-    using Grid = std::array<std::array<BodyRef, kRows>, kColumns>;
-
     void BeginControll();
-    Grid GridOf(const Bodies& bodies);
-    void Move1(const Grid& grid, bool mirrored);
+    void Move1(const Bodies& grid, bool mirrored);
 
     float timeRun1 = kFlight;
     Bodies hazards1;
     Bodies hazards2;
-    // Entry (i, j): body 5i + j of the group's spawn list, column i and row j of the block.
-    Grid hazards3{};
-    Grid hazards4{};
+    // Entry 5i + j: column i and row j of the block.
+    Bodies hazards3;
+    Bodies hazards4;
     std::array<sky::Vec3, kRows> idle_right{};
     std::array<sky::Vec3, kRows> idle_left{};
 };

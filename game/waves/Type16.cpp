@@ -25,31 +25,12 @@ void Type16::BeginControll() {
     hazards1 = GroupBodies(0, kSlots);
     countEnemy = static_cast<int>(hazards1.size());
     hazards2 = GroupBodies(1, countEnemy);
-    hazards3 = BlockOf(hazards1);
-    hazards4 = BlockOf(hazards2);
-    for (const auto& column : hazards3) {
-        for (const BodyRef& body : column) Place(body, Scaled(kStartLeft));
-    }
-    for (const auto& column : hazards4) {
-        for (const BodyRef& body : column) Place(body, Scaled(MirrorX(kStartLeft)));
-    }
+    hazards3 = Slots(hazards1, kBlockColumns * kBlockRows);
+    hazards4 = Slots(hazards2, kBlockColumns * kBlockRows);
+    for (const BodyRef& body : hazards3) Place(body, Scaled(kStartLeft));
+    for (const BodyRef& body : hazards4) Place(body, Scaled(MirrorX(kStartLeft)));
     Move2();
     HandOver(kDelay1);
-}
-
-Type16::Block Type16::BlockOf(const Bodies& bodies) {
-    Block block{};
-    for (size_t i = 0; i < kBlockColumns; ++i) {
-        for (size_t j = 0; j < kBlockRows; ++j) {
-            const size_t index = i * kBlockRows + j;
-            if (index < bodies.size() && bodies[index].get() != nullptr) {
-                block[i][j] = bodies[index];
-            } else {
-                RVDebug::Log("  biloi");
-            }
-        }
-    }
-    return block;
 }
 
 void Type16::Move2() {
@@ -62,8 +43,9 @@ void Type16::Move2() {
                 std::vector<sky::Vec3> path;
                 const char* missing;
             };
-            for (const Side& side : {Side{hazards3[i][j], path, "Hazard 3 null"},
-                                     Side{hazards4[i][j], MirrorX(path), "Hazard 4 null"}}) {
+            const size_t slot = i * kBlockRows + j;
+            for (const Side& side : {Side{hazards3[slot], path, "Hazard 3 null"},
+                                     Side{hazards4[slot], MirrorX(path), "Hazard 4 null"}}) {
                 if (side.body.get() == nullptr) {
                     RVDebug::Log(side.missing);
                     continue;

@@ -35,10 +35,7 @@ public:
     static std::vector<sky::Vec3> PathOf(int i, int j, float tyle);
 
 private:
-    using Block = std::array<std::array<BodyRef, kBlockRows>, kBlockColumns>;
-
     void BeginControll();
-    Block BlockOf(const Bodies& bodies);
     void Move2();
     sky::Routine IE_Action();
 
@@ -46,7 +43,8 @@ private:
     int countEnemy = 0;
     Bodies hazards1;
     Bodies hazards2;
-    Block hazards3{};
-    Block hazards4{};
+    // Entry 5i + j: column i and row j of the block.
+    Bodies hazards3;
+    Bodies hazards4;
     float TIME = 0.0f;
 };
