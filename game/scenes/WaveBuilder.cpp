@@ -37,9 +37,13 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[13] = {10, 10, 10};
     sizes[14] = {20, 20};
     sizes[15] = {20, 20};
-    sizes[16] = {10, 10};
+    sizes[16] = {10, 10, 5, 5};
     sizes[17] = {12, 12, 12};
     sizes[18] = {30};
+    sizes[19] = {5, 5, 5, 5, 10};
+    sizes[20] = {10, 10, 10, 10};
+    sizes[21] = {5, 5, 5, 5, 10};
+    sizes[22] = {5, 5, 5, 5, 5};
     sizes[29] = {40};
     sizes[30] = {5};
     sizes[31] = {43};
@@ -52,6 +56,8 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[38] = {40};
     sizes[39] = {35};
     sizes[40] = {12, 12, 12};
+    sizes[41] = {12, 18};
+    sizes[42] = {6, 6, 11, 5};
     sizes[43] = {30};
     sizes[45] = {32};
     sizes[46] = {30};

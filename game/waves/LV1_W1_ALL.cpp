@@ -7,6 +7,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/player/PlayerController.h"
@@ -91,7 +92,7 @@ int LV1_W1_ALL::SpawnedCount(int g) const {
 
 float LV1_W1_ALL::WaveTime() const { return Wave() != nullptr ? Wave()->TIME : 0.0f; }
 
-std::vector<sky::Vec3> LV1_W1_ALL::Scaled(const std::vector<sky::Vec3>& points) const {
+std::vector<sky::Vec3> LV1_W1_ALL::Scaled(std::span<const sky::Vec3> points) const {
     std::vector<sky::Vec3> out;
     out.reserve(points.size());
     for (const sky::Vec3& p : points) out.push_back(Scaled(p));
@@ -107,6 +108,10 @@ std::vector<sky::Vec3> LV1_W1_ALL::MirrorX(const std::vector<sky::Vec3>& points)
 
 void LV1_W1_ALL::Place(const BodyRef& body, sky::Vec3 world) {
     if (Done_DestroyByContact* b = body.get()) b->transform()->SetPosition(world);
+}
+
+void LV1_W1_ALL::Park(const Bodies& bodies) {
+    for (const BodyRef& body : bodies) Place(body, kPark);
 }
 
 void LV1_W1_ALL::PlaceLocal(const BodyRef& body, sky::Vec3 local) {
@@ -152,6 +157,11 @@ sky::Tween LV1_W1_ALL::FlyY(const BodyRef& body, float y, float seconds, float d
     return Track(sky::Tweens::MoveY(b->transform(), y, seconds).SetDelay(delay));
 }
 
+std::vector<sky::Vec3> LV1_W1_ALL::Ending(std::vector<sky::Vec3> points, sky::Vec3 end) {
+    points.push_back(end);
+    return points;
+}
+
 std::vector<sky::Vec3> LV1_W1_ALL::Shifted(const std::vector<sky::Vec3>& points, sky::Vec3 offset) {
     std::vector<sky::Vec3> out;
     out.reserve(points.size());
@@ -166,6 +176,18 @@ std::vector<sky::Vec3> LV1_W1_ALL::PointMirror(const std::vector<sky::Vec3>& poi
     return out;
 }
 
+LV1_W1_ALL::Bodies LV1_W1_ALL::Slots(const Bodies& bodies, size_t count) {
+    Bodies slots(count);
+    for (size_t i = 0; i < count; ++i) {
+        if (i < bodies.size() && bodies[i].get() != nullptr) {
+            slots[i] = bodies[i];
+        } else {
+            RVDebug::Log("  biloi");
+        }
+    }
+    return slots;
+}
+
 std::vector<LV1_W1_ALL::Bodies> LV1_W1_ALL::Split(const Bodies& all, const std::vector<int>& sizes) {
     std::vector<Bodies> runs;
     size_t first = 0;
@@ -178,21 +200,37 @@ std::vector<LV1_W1_ALL::Bodies> LV1_W1_ALL::Split(const Bodies& all, const std::
     return runs;
 }
 
+void LV1_W1_ALL::FlyStaged(const Bodies& bodies, const StagedFlight& flight) {
+    if (flight.path.empty()) return;
+    const sky::Vec3 start = flight.start.value_or(flight.path.front());
+    const size_t n = std::min(bodies.size(), flight.cells.size());
+    for (size_t k = 0; k < n; ++k) {
+        const BodyRef& body = bodies[k];
+        const float delay = flight.stagger * static_cast<float>(k);
+        if (flight.show) Show(body);
+        Place(body, start);
+        FlyPath(body, flight.path, flight.pathSeconds, flight.options, delay).SetEase(sky::Ease::Linear);
+        Fly(body, flight.cells[k], flight.settleSeconds, delay + flight.settleAfter.value_or(flight.pathSeconds));
+    }
+}
+
 void LV1_W1_ALL::FlyPair(const Bodies& a, const Bodies& b, const PairFlight& flight, float extraTime) {
-    const std::vector<sky::Vec3> left = Scaled(flight.points);
-    const std::vector<sky::Vec3> right = MirrorX(left);
-    auto fly = [&](const Bodies& group, const std::vector<sky::Vec3>& path, float column) {
-        if (path.empty()) return;
-        const size_t n = std::min(group.size(), flight.rows.size());
-        for (size_t i = 0; i < n; ++i) {
-            const float delay = flight.stagger * static_cast<float>(i);
-            Place(group[i], path.front());
-            FlyPath(group[i], path, extraTime + flight.pathSeconds, CatmullRom(), delay).SetEase(sky::Ease::Linear);
-            Fly(group[i], Scaled(column, flight.rows[i]), flight.settleSeconds, delay + flight.pathSeconds);
-        }
+    StagedFlight staged{.path = Scaled(flight.points),
+                        .pathSeconds = extraTime + flight.pathSeconds,
+                        .stagger = flight.stagger,
+                        .settleSeconds = flight.settleSeconds,
+                        .show = false,
+                        .settleAfter = flight.pathSeconds};
+    auto column = [&](float x) {
+        std::vector<sky::Vec3> cells;
+        for (float y : flight.rows) cells.push_back(Scaled(x, y));
+        return cells;
     };
-    fly(a, left, flight.columnA);
-    fly(b, right, flight.columnB);
+    staged.cells = column(flight.columnA);
+    FlyStaged(a, staged);
+    staged.path = MirrorX(staged.path);
+    staged.cells = column(flight.columnB);
+    FlyStaged(b, staged);
 }
 
 void LV1_W1_ALL::GatherLinear(const Bodies& bodies, sky::Vec3 start, bool startLocal, const CellFn& cell,

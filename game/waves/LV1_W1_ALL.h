@@ -3,6 +3,8 @@
 #include <array>
 #include <climits>
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Behaviour.h"
@@ -32,6 +34,8 @@ public:
     using Bodies = std::vector<BodyRef>;
 
     static constexpr int kGroupCount = 5;
+    // Where bodies wait for their turn, outside the visible field (before the screen factor).
+    static constexpr sky::Vec3 kPark{7.0f, 7.0f, 7.0f};
 
     bool isRunUpdate = false;
     sky::Ref<InfoWave> EnemyLevel12Controll;
@@ -103,12 +107,14 @@ protected:
     // A point of the formation's tables on this screen.
     sky::Vec3 Scaled(sky::Vec3 p) const { return p * tyle; }
     sky::Vec3 Scaled(float px, float py, float pz = 0.0f) const { return sky::Vec3{px, py, pz} * tyle; }
-    std::vector<sky::Vec3> Scaled(const std::vector<sky::Vec3>& points) const;
+    std::vector<sky::Vec3> Scaled(std::span<const sky::Vec3> points) const;
     // The image through the vertical centre line.
     static sky::Vec3 MirrorX(sky::Vec3 p) { return {-p.x, p.y, p.z}; }
     static std::vector<sky::Vec3> MirrorX(const std::vector<sky::Vec3>& points);
 
     static void Place(const BodyRef& body, sky::Vec3 world);
+    // Every body waits at the parking point until its turn.
+    static void Park(const Bodies& bodies);
     static void PlaceLocal(const BodyRef& body, sky::Vec3 local);
     static void Show(const BodyRef& body);
     // Moves and flights of this formation; each is stopped with the formation.
@@ -122,12 +128,34 @@ protected:
     static sky::PathOptions Straight(int resolution = 1) { return {sky::PathType::Linear, resolution, false}; }
 
     // Point tables.
+    // `points` with one more point at the end (a flight that ends in its cell).
+    static std::vector<sky::Vec3> Ending(std::vector<sky::Vec3> points, sky::Vec3 end);
     static std::vector<sky::Vec3> Shifted(const std::vector<sky::Vec3>& points, sky::Vec3 offset);
     // The image through a point (a half turn about it).
     static sky::Vec3 PointMirror(sky::Vec3 p, sky::Vec3 centre) { return centre * 2.0f - p; }
     static std::vector<sky::Vec3> PointMirror(const std::vector<sky::Vec3>& points, sky::Vec3 centre);
+    // The first `count` bodies, one slot each; a slot without a body in use stays empty and is logged.
+    static Bodies Slots(const Bodies& bodies, size_t count);
     // Consecutive runs of `all` of these sizes (a run past the end holds what is left).
     static std::vector<Bodies> Split(const Bodies& all, const std::vector<int>& sizes);
+
+    // A staged flight: body k waits at `start` (the path's first point when unset), flies the path,
+    // linear, leaving `stagger` * k seconds after the start, and as its path ends steps into cells[k]
+    // in `settleSeconds` with the default ease (or `settleAfter` seconds after it left, the path still
+    // running; the later move wins). Bodies beyond the cells are not moved. Every point is on this
+    // screen already.
+    struct StagedFlight {
+        std::vector<sky::Vec3> path = {};
+        std::vector<sky::Vec3> cells = {};
+        float pathSeconds = 0.0f;
+        float stagger = 0.0f;
+        float settleSeconds = 0.0f;
+        sky::PathOptions options = CatmullRom();
+        bool show = true;
+        std::optional<sky::Vec3> start = {};
+        std::optional<float> settleAfter = {};
+    };
+    void FlyStaged(const Bodies& bodies, const StagedFlight& flight);
 
     // A pair flight: group A enters from the left along `points`, group B along their mirror image;
     // body i of each leaves `stagger` * i seconds after the start and, as its path ends, settles into

@@ -13,7 +13,6 @@ public:
     static constexpr float kDelay1 = 6.0f;
     static constexpr float kPassGap = 0.4f;
     static constexpr sky::Vec3 kBurst{0.0f, 1.2f, 0.0f};
-    static constexpr sky::Vec3 kPark{7.0f, 7.0f, 7.0f};
     static constexpr std::array<float, 6> kRows{3.2f, 2.4f, 1.6f, 0.8f, 0.0f, -0.8f};
 
     using Cells = std::array<std::array<sky::Vec3, kPasses>, kPerGroup>;

@@ -10,7 +10,19 @@
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
+#include "game/player/PlayerController.h"
 #include "game/waves/Type1.h"
+#include "game/waves/Type13.h"
+#include "game/waves/Type14.h"
+#include "game/waves/Type15.h"
+#include "game/waves/Type16.h"
+#include "game/waves/Type18.h"
+#include "game/waves/Type19.h"
+#include "game/waves/Type20.h"
+#include "game/waves/Type21.h"
+#include "game/waves/Type22.h"
+#include "game/waves/Type41.h"
+#include "game/waves/Type42.h"
 #include "game/waves/Type10.h"
 #include "game/waves/Type11.h"
 #include "game/waves/Type17.h"
@@ -49,17 +61,32 @@ protected:
     void Shoot(int id, const std::vector<int>& sizes, double settle) {
         Start<T>(id, sizes);
         StepSeconds(settle);
+        Save(id, "formation " + std::to_string(id), "");
+        EndWave(id);
+    }
+
+    // One shot while the bodies fly and one of the final layout.
+    template <class T>
+    void ShootFlight(int id, const std::vector<int>& sizes, double midFlight, double settle) {
+        Start<T>(id, sizes);
+        StepSeconds(midFlight);
+        Save(id, "formation " + std::to_string(id) + " in flight", "_mid");
+        StepSeconds(settle - midFlight);
+        Save(id, "formation " + std::to_string(id), "");
+        EndWave(id);
+    }
+
+    void Save(int id, const std::string& caption, const std::string& suffix) {
         sky::GameObject* label = sky::GameObject::Create("FormationLabel");
         label->transform()->SetPosition({0.0f, -4.3f, 0.0f});
         auto* text = label->AddComponent<sky::TextMesh>();
-        text->SetText("formation " + std::to_string(id));
+        text->SetText(caption);
         text->SetFontSize(36);
         Step(1);
-        const std::string path = (m_dir / ("formation_" + std::to_string(id) + ".png")).string();
+        const std::string path = (m_dir / ("formation_" + std::to_string(id) + suffix + ".png")).string();
         EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
         EXPECT_TRUE(std::filesystem::exists(path));
         sky::GameObject::Destroy(label);
-        EndWave(id);
     }
 
     std::filesystem::path m_dir;
@@ -80,6 +107,33 @@ TEST_F(FormationScreenshotTest, EveryFormationsFinalLayout) {
     Shoot<Type35>(35, {15, 18}, 2.5);
     Shoot<Type39>(39, {35}, 5.0);
     Shoot<Type40>(40, {12, 12, 12}, 3.2);
+}
+
+// The level's own first wave is called off and the fighter put away, so the shots show only the
+// formation's own bodies, none of them shot down on the way.
+class PathFlightScreenshotTest : public FormationScreenshotTest {
+protected:
+    void SetUp() override {
+        FormationScreenshotTest::SetUp();
+        Runner()->Default();
+        Spawner()->Stop();
+        if (auto* player = Game::Core::PlayerController::Instance()) player->gameObject()->SetActive(false);
+        Step(2);
+    }
+};
+
+TEST_F(PathFlightScreenshotTest, PathFlightFormationsMidFlightAndInTheirFinalLayout) {
+    ShootFlight<Type13>(13, {10, 10, 10}, 3.0, 8.6);
+    ShootFlight<Type14>(14, {20, 20}, 2.0, 4.3);
+    ShootFlight<Type15>(15, {20, 20}, 2.0, 4.8);
+    ShootFlight<Type16>(16, {10, 10, 5, 5}, 5.0, 11.6);
+    ShootFlight<Type18>(18, {30}, 6.0, 13.3);
+    ShootFlight<Type19>(19, {5, 5, 5, 5, 10}, 7.0, 10.9);
+    ShootFlight<Type20>(20, {10, 10, 10, 10}, 3.5, 6.8);
+    ShootFlight<Type21>(21, {5, 5, 5, 5, 10}, 4.0, 8.9);
+    ShootFlight<Type22>(22, {5, 5, 5, 5, 5}, 7.0, 12.9);
+    ShootFlight<Type41>(41, {12, 18}, 3.0, 8.1);
+    ShootFlight<Type42>(42, {6, 6, 11, 5}, 4.0, 7.8);
 }
 
 }  // namespace
