@@ -7,3 +7,4 @@ void ManageSpawPresent::SpawPresenOnKillEnemy(Done_DestroyByContact&) {}
 void ManageSpawPresent::ThaDuiGa(sky::Vec3) {}
 void ManageSpawPresent::ThaNhieuDuiGa(sky::Vec3, int) {}
 void ManageSpawPresent::Spaw() {}
+void ManageSpawPresent::ShowGemEgect() {}

@@ -27,4 +27,7 @@ public:
     // Damage factor per fighter index, read by the player bullets and the lightning beam; a
     // fighter introduction raises its fighter's entry.
     std::array<float, 7> DameGivePresentToIntroduce{1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f, 1.0f};
+
+    // The gem shower (a developer cheat).
+    void ShowGemEgect();
 };

@@ -7,6 +7,7 @@
 #include "engine/render/Camera.h"
 #include "game/collection/SceneType.h"
 #include "game/collection/SupportFunction.h"
+#include "game/devtools/PopupHack.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameplayScene.h"
@@ -34,6 +35,7 @@ void RegisterScene(SceneType type) {
     const std::string name = SupportFunction::GetSceneName(type);
     sky::SceneManager::Builder builder = [name] { BuildRoot(name); };
     if (type == SceneType::Begin) builder = [name] { BuildBegin(name); };
+    if (type == SceneType::Home) builder = [name] { Game::Hack::BuildHomeDevTools(*BuildRoot(name)); };
     if (type == SceneType::Gameplay) builder = [name] { BuildGameplayScene(*BuildRoot(name)); };
     sky::SceneManager::Get().RegisterScene(name, static_cast<int>(type), builder);
 }

@@ -1,9 +1,12 @@
 #include "game/scenes/GameplayScene.h"
 
+#include "game/devtools/HackInGame.h"
+
 void BuildGameplayScene(sky::GameObject& root) {
     BuildGameplayFlow(root);
     BuildGameplayHud(root);
     BuildPlayerFighter(root);
     BuildEnemies(root);
     BuildWaveRunner(root);
+    Game::Hack::BuildGameplayDevTools(root);
 }
