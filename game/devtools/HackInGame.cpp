@@ -109,7 +109,8 @@ void HackInGame::HackNextPlanetEndless() {
 
 void HackInGame::DrawPanel() {
     using sky::DebugGui;
-    DebugGui::Text("Keys: W win, A rocket, B bullet, P power, S shield, T gems, 1-7 fighter");
+    DebugGui::Text("Keys: W win, A rocket, B bullet, P power,");
+    DebugGui::Text("S shield, T gems, 1-7 fighter");
     if (DebugGui::Button("Kill the wave")) HackNextWave();
     DebugGui::SameLine();
     if (DebugGui::Button("Next planet (endless)")) HackNextPlanetEndless();
