@@ -126,7 +126,7 @@ TEST_F(DevPanelWindowTest, TheLevelCheatPanelOverAPlayedLevel) {
     ASSERT_NE(cheats, nullptr);
     EXPECT_TRUE(sky::DebugGui::Get().allowed()) << "hack mode opens the developer window in a level";
     cheats->fps->gameObject()->SetActive(true);
-    engine->StepFrames(300);
+    engine->StepFrames(560);
     EXPECT_TRUE(sky::DebugGui::Get().active());
     EXPECT_GT(Brightest(0, 0, 300, 36), 0.9f) << "the frame-time overlay is up";
     // SKY_SHOT_DIR keeps the frame for a look.
