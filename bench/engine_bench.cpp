@@ -32,7 +32,7 @@ void BM_StepScene(benchmark::State& state) {
     for (auto _ : state) engine.Step();
     state.SetLabel("per frame");
 }
-BENCHMARK(BM_StepScene)->Arg(5000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_StepScene)->Arg(5000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -317,7 +317,7 @@ bool SkeletonComponent::HasHandler(int id) const {
 void SkeletonComponent::ForEachAttachment(const std::function<void(const PosedAttachment&)>& fn) const {
     if (!m_skeleton || !fn) return;
     const Transform* t = transform();
-    const float objectRotation = t->eulerAngles().z;
+    const float objectRotation = t->rotation().ZAngle();
     const auto& slotData = m_data->slots();
     for (size_t i = 0; i < slotData.size(); ++i) {
         const AttachmentData* a = m_skeleton->AttachmentOf(static_cast<int>(i));

@@ -24,6 +24,7 @@ struct Bullet {
     float waveRange = 0.0f;        // > 0: the heading swings by this much either side
     float waveSpeed = 0.0f;        // degrees of wave phase per second
     float heading = 180.0f;        // direction flown this step (angle plus the wave)
+    Vec2 direction{0.0f, -1.0f};   // unit vector of the heading
     Ref<Transform> homingTarget;
     Ref<Object> source;  // the shot that fired it (for the game's contact rule)
     uint32_t touching = 0;  // targets overlapped last step, by target slot

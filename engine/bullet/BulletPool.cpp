@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/bullet/BulletAim.h"
 #include "engine/bullet/Shot.h"
@@ -29,13 +30,32 @@ float KeepAngleNear(float degrees) {
     return degrees;
 }
 
+// Every bullet at once, without branches: age, move, and whether it is done (bit 0: its
+// auto-release time came, bit 1: it left the view). Holes move too and are never flagged. A free
+// function over plain arrays so the compiler vectorises it.
+void MoveAll(size_t n, float dt, Rect view, float* __restrict x, float* __restrict y, const float* __restrict vx,
+             const float* __restrict vy, float* __restrict age, const float* __restrict autoRelease,
+             const uint32_t* __restrict live, uint32_t* __restrict flags) {
+    const float minX = view.x, minY = view.y, maxX = view.x + view.width, maxY = view.y + view.height;
+    for (size_t d = 0; d < n; ++d) {
+        const float a = age[d] + dt;
+        age[d] = a;
+        const float px = x[d] + vx[d] * dt;
+        const float py = y[d] + vy[d] * dt;
+        x[d] = px;
+        y[d] = py;
+        // One select per test and no short-circuit, so the loop has no branches.
+        const uint32_t expired = (autoRelease[d] > 0.0f ? 1u : 0u) & (a >= autoRelease[d] ? 1u : 0u);
+        const uint32_t outside = (px < minX ? 2u : 0u) | (px > maxX ? 2u : 0u) | (py < minY ? 2u : 0u) | (py > maxY ? 2u : 0u);
+        flags[d] = live[d] * (expired | outside);
+    }
+}
+
 }  // namespace
 
 BulletPool::BulletPool() {
     m_engine = Engine::Current();
-    m_bullets.reserve(kInitialCapacity);
-    m_slots.reserve(kInitialCapacity);
-    m_freeSlots.reserve(kInitialCapacity);
+    Reserve(kInitialCapacity);
     m_hits.reserve(kMaxTargets);
     m_delivering.reserve(kMaxTargets);
     m_targetScratch.reserve(kMaxTargets);
@@ -89,7 +109,13 @@ BulletHandle BulletPool::Spawn(const BulletSpawn& spawn) {
     }
     Slot& slot = m_slots[slotIndex];
     slot.live = true;
-    slot.dense = static_cast<uint32_t>(m_bullets.size());
+    slot.dense = static_cast<uint32_t>(m_x.size());
+    if (m_x.size() == m_x.capacity()) {
+        // Close the holes before growing: the arrays never hold more than the most bullets ever live.
+        if (m_holes) Compact();
+        if (m_x.size() == m_x.capacity()) Reserve(m_x.size() * 2);
+        slot.dense = static_cast<uint32_t>(m_x.size());
+    }
 
     Bullet b;
     b.position = spawn.position;
@@ -113,21 +139,41 @@ BulletHandle BulletPool::Spawn(const BulletSpawn& spawn) {
         b.position += b.velocity * spawn.preStep;
         b.age = spawn.preStep;
     }
+    if (IsSteered(b)) m_steered.push_back(slot.dense);
     m_bullets.push_back(b);
+    m_x.push_back(b.position.x);
+    m_y.push_back(b.position.y);
+    m_vx.push_back(b.velocity.x);
+    m_vy.push_back(b.velocity.y);
+    m_age.push_back(b.age);
+    m_autoRelease.push_back(b.autoReleaseTime);
+    m_radius.push_back(b.radius);
+    m_touching.push_back(0);
+    m_live.push_back(1);
     ++m_liveCount;
     ++m_spawnedTotal;
     return {slotIndex, slot.generation};
 }
 
-const Bullet* BulletPool::Lookup(BulletHandle bullet) const {
-    if (bullet.index >= m_slots.size()) return nullptr;
+size_t BulletPool::DenseOf(BulletHandle bullet) const {
+    if (bullet.index >= m_slots.size()) return kNoBullet;
     const Slot& slot = m_slots[bullet.index];
-    if (!slot.live || slot.generation != bullet.generation) return nullptr;
-    return &m_bullets[slot.dense];
+    if (!slot.live || slot.generation != bullet.generation) return kNoBullet;
+    return slot.dense;
 }
 
-Bullet* BulletPool::Lookup(BulletHandle bullet) {
-    return const_cast<Bullet*>(static_cast<const BulletPool*>(this)->Lookup(bullet));
+const Bullet& BulletPool::Synced(size_t d) const {
+    Bullet& b = m_bullets[d];
+    b.position = {m_x[d], m_y[d]};
+    b.velocity = {m_vx[d], m_vy[d]};
+    b.age = m_age[d];
+    b.touching = m_touching[d];
+    return b;
+}
+
+const Bullet* BulletPool::Lookup(BulletHandle bullet) const {
+    size_t d = DenseOf(bullet);
+    return d == kNoBullet ? nullptr : &Synced(d);
 }
 
 BulletHandle BulletPool::HandleOf(const Bullet& bullet) const {
@@ -136,13 +182,15 @@ BulletHandle BulletPool::HandleOf(const Bullet& bullet) const {
 }
 
 bool BulletPool::Release(BulletHandle bullet) {
-    Bullet* b = Lookup(bullet);
-    if (b == nullptr) return false;
-    ReleaseAt(*b);
+    size_t d = DenseOf(bullet);
+    if (d == kNoBullet) return false;
+    ReleaseAt(d);
     return true;
 }
 
-void BulletPool::ReleaseAt(Bullet& bullet) {
+void BulletPool::ReleaseAt(size_t d) {
+    Bullet& bullet = m_bullets[d];
+    m_live[d] = 0;
     Slot& slot = m_slots[bullet.slot];
     slot.live = false;
     if (++slot.generation == 0) slot.generation = 1;
@@ -153,32 +201,56 @@ void BulletPool::ReleaseAt(Bullet& bullet) {
     --m_liveCount;
     ++m_releasedTotal;
     m_holes = true;
+    ++m_holeCount;
 }
 
 void BulletPool::ClearAll() {
-    for (Bullet& b : m_bullets) {
-        if (b.live) ReleaseAt(b);
+    for (size_t d = 0; d < m_live.size(); ++d) {
+        if (m_live[d]) ReleaseAt(d);
     }
     Compact();
 }
 
 void BulletPool::Reserve(size_t bullets) {
-    bullets = std::min(bullets, kMaxLiveBullets);
+    bullets = std::max(std::min(bullets, kMaxLiveBullets), m_x.size());
     m_bullets.reserve(bullets);
+    for (auto* v : {&m_x, &m_y, &m_vx, &m_vy, &m_age, &m_autoRelease, &m_radius}) v->reserve(bullets);
+    for (auto* v : {&m_touching, &m_steered, &m_hitNow, &m_fresh}) v->reserve(bullets);
+    m_live.reserve(bullets);
+    m_flags.reserve(bullets);
     m_slots.reserve(bullets);
     m_freeSlots.reserve(bullets);
 }
 
 void BulletPool::Compact() {
+    const size_t n = m_live.size();
     size_t w = 0;
-    for (size_t r = 0; r < m_bullets.size(); ++r) {
-        if (!m_bullets[r].live) continue;
-        if (w != r) m_bullets[w] = m_bullets[r];
+    while (w < n && m_live[w]) ++w;  // nothing moves before the first hole
+    for (size_t r = w; r < n; ++r) {
+        if (!m_live[r]) continue;
+        m_x[w] = m_x[r];
+        m_y[w] = m_y[r];
+        m_vx[w] = m_vx[r];
+        m_vy[w] = m_vy[r];
+        m_age[w] = m_age[r];
+        m_autoRelease[w] = m_autoRelease[r];
+        m_radius[w] = m_radius[r];
+        m_touching[w] = m_touching[r];
+        m_live[w] = 1;
+        m_bullets[w] = std::move(m_bullets[r]);
         m_slots[m_bullets[w].slot].dense = static_cast<uint32_t>(w);
         ++w;
     }
+    for (auto* v : {&m_x, &m_y, &m_vx, &m_vy, &m_age, &m_autoRelease, &m_radius}) v->resize(w);
+    m_touching.resize(w);
+    m_live.resize(w);
     m_bullets.resize(w);
+    m_steered.clear();
+    for (size_t d = 0; d < w; ++d) {
+        if (IsSteered(m_bullets[d])) m_steered.push_back(static_cast<uint32_t>(d));
+    }
     m_holes = false;
+    m_holeCount = 0;
 }
 
 int BulletPool::AddTarget(CircleCollider2D* collider) {
@@ -215,7 +287,7 @@ int BulletPool::AddTargetEntry(Target target) {
     while ((m_usedBits & bit) != 0) bit <<= 1;
     m_usedBits |= bit;
     // A bit last used by a removed target must not read as "already touching" for the new one.
-    for (Bullet& b : m_bullets) b.touching &= ~bit;
+    for (uint32_t& touching : m_touching) touching &= ~bit;
     target.bit = bit;
     target.id = m_nextTargetId++;
     m_targets.push_back(std::move(target));
@@ -314,7 +386,51 @@ void BulletPool::ResolveTargets() {
 
 void BulletPool::UpdateVelocity(Bullet& b) {
     float r = b.heading * Mathf::kDeg2Rad;
-    b.velocity = {-std::sin(r) * b.speed, std::cos(r) * b.speed};
+    b.direction = {-std::sin(r), std::cos(r)};
+    b.velocity = {b.direction.x * b.speed, b.direction.y * b.speed};
+}
+
+bool BulletPool::IsSteered(const Bullet& b) {
+    return b.homingTurnSpeed > 0.0f || b.accelerationTurn != 0.0f || b.accelerationSpeed != 0.0f || b.waveRange > 0.0f;
+}
+
+// The bullets whose direction or speed changes: heading, speed and velocity for this step, from
+// where they are before they move. One auto-released this step is left as it is.
+void BulletPool::Steer(float dt) {
+    for (uint32_t d : m_steered) {
+        if (!m_live[d]) continue;
+        Bullet& b = m_bullets[d];
+        const float age = m_age[d] + dt;
+        if (b.autoReleaseTime > 0.0f && age >= b.autoReleaseTime) continue;
+        bool turned = false;
+        if (b.homingTurnSpeed > 0.0f) {
+            if (Transform* t = b.homingTarget.get()) {
+                float want = BulletAim::AimAngle({m_x[d], m_y[d]}, t->position().XY());
+                b.angle = Mathf::MoveTowardsAngle(b.angle, want, b.homingTurnSpeed * dt);
+                turned = true;
+            }
+        }
+        if (b.accelerationTurn != 0.0f) {
+            b.angle = KeepAngleNear(b.angle + b.accelerationTurn * dt);
+            turned = true;
+        }
+        const bool sped = b.accelerationSpeed != 0.0f;
+        if (sped) b.speed += b.accelerationSpeed * dt;
+        if (b.waveRange > 0.0f) {
+            b.heading = b.angle + b.waveRange * Mathf::SinDeg(b.waveSpeed * age);
+            UpdateVelocity(b);
+        } else if (turned) {
+            b.heading = b.angle;
+            UpdateVelocity(b);
+        } else if (sped) {
+            // Same heading: the direction it already has, at the new speed.
+            b.velocity = {b.direction.x * b.speed, b.direction.y * b.speed};
+        } else {
+            continue;
+        }
+        m_vx[d] = b.velocity.x;
+        m_vy[d] = b.velocity.y;
+    }
 }
 
 void BulletPool::Step(float deltaTime) {
@@ -334,62 +450,74 @@ void BulletPool::Step(float deltaTime) {
         maxY = view.YMax() + m_viewMargin;
         hasView = true;
     }
+    if (!hasView) {
+        // Without a camera nothing leaves the view.
+        minX = minY = -std::numeric_limits<float>::infinity();
+        maxX = maxY = std::numeric_limits<float>::infinity();
+    }
+
+    Steer(dt);
+
+    // Every bullet at once, without branches: age, move, and whether it is done (auto-release or
+    // out of the view). Holes move too and are never flagged.
+    const size_t n = m_live.size();
+    m_flags.resize(n);
+    m_hitNow.resize(n);
+    m_fresh.resize(n);
+    MoveAll(n, dt, {minX, minY, maxX - minX, maxY - minY}, m_x.data(), m_y.data(), m_vx.data(), m_vy.data(), m_age.data(),
+            m_autoRelease.data(), m_live.data(), m_flags.data());
     const TargetCircle* targets = m_targetScratch.data();
     const size_t targetCount = m_targetScratch.size();
-
-    for (Bullet& b : m_bullets) {
-        if (!b.live) continue;
-        b.age += dt;
-        if (b.autoReleaseTime > 0.0f && b.age >= b.autoReleaseTime) {
-            ReleaseAt(b);
-            continue;
-        }
-        bool steer = false;
-        if (b.homingTurnSpeed > 0.0f) {
-            if (Transform* t = b.homingTarget.get()) {
-                float want = BulletAim::AimAngle(b.position, t->position().XY());
-                b.angle = Mathf::MoveTowardsAngle(b.angle, want, b.homingTurnSpeed * dt);
-                steer = true;
+    if (targetCount > 0) {
+        const float* __restrict x = m_x.data();
+        const float* __restrict y = m_y.data();
+        const float* __restrict radius = m_radius.data();
+        uint32_t* __restrict now = m_hitNow.data();
+        uint32_t* __restrict touching = m_touching.data();
+        uint32_t* __restrict fresh = m_fresh.data();
+        uint32_t* __restrict flags = m_flags.data();
+        const uint32_t* __restrict live = m_live.data();
+        std::fill(now, now + n, 0u);
+        for (size_t i = 0; i < targetCount; ++i) {
+            const float cx = targets[i].center.x;
+            const float cy = targets[i].center.y;
+            const float tr = targets[i].radius;
+            const uint32_t bit = targets[i].bit;
+            for (size_t d = 0; d < n; ++d) {
+                const float dx = x[d] - cx;
+                const float dy = y[d] - cy;
+                const float rr = radius[d] + tr;
+                now[d] |= (dx * dx + dy * dy <= rr * rr) ? bit : 0u;
             }
         }
-        if (b.accelerationTurn != 0.0f) {
-            b.angle = KeepAngleNear(b.angle + b.accelerationTurn * dt);
-            steer = true;
+        // A bullet that leaves this step keeps its old touching set; it is never read again.
+        for (size_t d = 0; d < n; ++d) {
+            const uint32_t old = touching[d];
+            const uint32_t leaving = 0u - static_cast<uint32_t>(flags[d] != 0);  // all ones or zero
+            const uint32_t keep = (old & leaving) | (now[d] & ~leaving);
+            const uint32_t f = keep & ~old;
+            fresh[d] = f;
+            touching[d] = keep;
+            flags[d] |= live[d] * (static_cast<uint32_t>(f != 0) << 2);
         }
-        if (b.accelerationSpeed != 0.0f) {
-            b.speed += b.accelerationSpeed * dt;
-            steer = true;
-        }
-        if (b.waveRange > 0.0f) {
-            b.heading = b.angle + b.waveRange * Mathf::SinDeg(b.waveSpeed * b.age);
-            UpdateVelocity(b);
-        } else if (steer) {
-            b.heading = b.angle;
-            UpdateVelocity(b);
-        }
-        b.position.x += b.velocity.x * dt;
-        b.position.y += b.velocity.y * dt;
-        if (hasView && (b.position.x < minX || b.position.x > maxX || b.position.y < minY || b.position.y > maxY)) {
-            ReleaseAt(b);
+    }
+
+    // Only the few bullets with something to report go through this.
+    for (size_t d = 0; d < n; ++d) {
+        const uint32_t flag = m_flags[d];
+        if (flag == 0) continue;
+        if (flag & 3) {
+            ReleaseAt(d);
             continue;
         }
-        if (targetCount == 0) continue;
-        uint32_t touching = 0;
+        const Bullet& b = m_bullets[d];
+        const uint32_t freshBits = m_fresh[d];
         for (size_t i = 0; i < targetCount; ++i) {
-            float dx = b.position.x - targets[i].center.x;
-            float dy = b.position.y - targets[i].center.y;
-            float rr = b.radius + targets[i].radius;
-            if (dx * dx + dy * dy <= rr * rr) touching |= targets[i].bit;
-        }
-        uint32_t fresh = touching & ~b.touching;
-        b.touching = touching;
-        if (fresh == 0) continue;
-        for (size_t i = 0; i < targetCount; ++i) {
-            if ((fresh & targets[i].bit) == 0) continue;
+            if ((freshBits & targets[i].bit) == 0) continue;
             const Target& t = m_targets[targets[i].target];
             BulletHit hit;
             hit.bullet = {b.slot, m_slots[b.slot].generation};
-            hit.position = b.position;
+            hit.position = {m_x[d], m_y[d]};
             hit.source = b.source;
             hit.targetId = t.id;
             if (t.usesCollider) {
@@ -401,7 +529,9 @@ void BulletPool::Step(float deltaTime) {
             m_hits.push_back(hit);
         }
     }
-    if (m_holes) Compact();
+    // Holes cost the passes above a little and closing them moves every bullet after the first, so
+    // they are closed once they make up a sixteenth of the arrays (firing order never changes).
+    if (m_holes && m_holeCount * 16 >= m_live.size()) Compact();
     DeliverHits();
 }
 
@@ -423,12 +553,13 @@ void BulletPool::DeliverHits() {
 }
 
 void BulletPool::Draw(Renderer& renderer) {
-    if (m_liveCount == 0 || !renderer.backend().draws()) return;
+    if (m_liveCount == 0 || !renderer.drawing()) return;
     Camera* cam = Camera::main();
     if (cam == nullptr) return;
     ViewTransform view = cam->View();
-    for (const Bullet& b : m_bullets) {
-        if (!b.live) continue;
+    for (size_t d = 0; d < m_live.size(); ++d) {
+        if (!m_live[d]) continue;
+        const Bullet& b = m_bullets[d];
         const BulletStyle& style = m_styles[b.style];
         const Sprite* sprite = style.sprite.get();
         if (sprite == nullptr) continue;
@@ -436,7 +567,7 @@ void BulletPool::Draw(Renderer& renderer) {
         size.x *= style.scale.x * view.pixelsPerUnit;
         size.y *= style.scale.y * view.pixelsPerUnit;
         float degrees = (style.alignToHeading ? b.heading : 0.0f) - view.rollDegrees;
-        renderer.DrawRotatedQuad(sprite->texture().get(), view.ToScreen(b.position), size, degrees, sprite->pivot(),
+        renderer.DrawRotatedQuad(sprite->texture().get(), view.ToScreen({m_x[d], m_y[d]}), size, degrees, sprite->pivot(),
                                  sprite->uvRect(), style.color);
     }
 }

@@ -79,9 +79,10 @@ public:
     // Every bullet back to the pool (the fighter or a boss died).
     void ClearAll();
 
-    bool IsLive(BulletHandle bullet) const { return Lookup(bullet) != nullptr; }
+    bool IsLive(BulletHandle bullet) const { return DenseOf(bullet) != kNoBullet; }
+    // A read-only view of a live bullet, current as of now (null once it was released). Bullets
+    // change only through the pool.
     const Bullet* Lookup(BulletHandle bullet) const;
-    Bullet* Lookup(BulletHandle bullet);
     size_t LiveCount() const { return m_liveCount; }
     // Bullets the storage holds without growing.
     size_t Capacity() const { return m_bullets.capacity(); }
@@ -91,8 +92,10 @@ public:
     // Live bullets in firing order.
     template <class Fn>
     void ForEachLive(Fn&& fn) const {
-        for (const Bullet& b : m_bullets) {
-            if (b.live) fn(b, HandleOf(b));
+        for (size_t d = 0; d < m_live.size(); ++d) {
+            if (!m_live[d]) continue;
+            const Bullet& b = Synced(d);
+            fn(b, HandleOf(b));
         }
     }
     BulletHandle HandleOf(const Bullet& bullet) const;
@@ -147,20 +150,37 @@ private:
         size_t target = 0;  // index into m_targets
     };
 
+    static constexpr size_t kNoBullet = static_cast<size_t>(-1);
+
+    size_t DenseOf(BulletHandle bullet) const;
+    // The record with the moving parts copied in from the step's arrays.
+    const Bullet& Synced(size_t dense) const;
     int AddTargetEntry(Target target);
-    void ReleaseAt(Bullet& bullet);
+    void ReleaseAt(size_t dense);
+    void Steer(float dt);
     void Compact();
     void ResolveTargets();
     void DeliverHits();
     void Draw(Renderer& renderer);
     static void UpdateVelocity(Bullet& b);
+    static bool IsSteered(const Bullet& b);
 
     Engine* m_engine = nullptr;
-    std::vector<Bullet> m_bullets;  // live bullets in firing order, with holes until the next compaction
+    // Live bullets in firing order, with holes until the next compaction. What every step moves and
+    // tests sits in plain arrays the compiler can vectorise (one entry per bullet, in the same
+    // order); the record keeps the rest, and its copies of those fields are refreshed when read.
+    mutable std::vector<Bullet> m_bullets;
+    std::vector<float> m_x, m_y, m_vx, m_vy, m_age, m_autoRelease, m_radius;
+    std::vector<uint32_t> m_touching;
+    std::vector<uint32_t> m_live;  // 1 or 0, as wide as the numbers beside it for the vector passes
+    std::vector<uint32_t> m_steered;  // bullets that turn, home, wave or change speed, in firing order
+    // Per-step scratch, one entry per bullet.
+    std::vector<uint32_t> m_hitNow, m_fresh, m_flags;
     std::vector<Slot> m_slots;
     std::vector<uint32_t> m_freeSlots;
     size_t m_liveCount = 0;
     bool m_holes = false;
+    size_t m_holeCount = 0;
     std::vector<Target> m_targets;
     std::vector<TargetCircle> m_targetScratch;
     int m_nextTargetId = 1;

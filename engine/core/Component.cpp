@@ -37,6 +37,7 @@ void Component::RunAwake() {
 void Component::RunEnable() {
     if (m_live || !m_enabled || m_destroyed) return;
     m_live = true;
+    Engine::NoteUpdateOrderChange();
     EngineOnEnable();
     OnEnable();
     if (!m_started && m_live) Engine::Get().QueueStart(this);
@@ -45,6 +46,7 @@ void Component::RunEnable() {
 void Component::RunDisable() {
     if (!m_live) return;
     m_live = false;
+    Engine::NoteUpdateOrderChange();
     OnDisable();
     EngineOnDisable();
 }

@@ -255,11 +255,21 @@ void Engine::RunStarts() {
         if (c->m_started) continue;
         if (!c->m_live) continue;  // disabled again before its Start; queued anew on enable
         c->m_started = true;
+        NoteUpdateOrderChange();
         c->Start();
     }
 }
 
 void Engine::CollectUpdateList() {
+    // Rebuilt only when something changed since the last walk (both passes of a frame usually share it).
+    const void* scenes[2] = {m_scenes->ActiveScene(), m_scenes->KeptScene()};
+    if (m_updateListVersion == s_updateOrderVersion && scenes[0] == m_updateListScenes[0] &&
+        scenes[1] == m_updateListScenes[1]) {
+        return;
+    }
+    m_updateListVersion = s_updateOrderVersion;
+    m_updateListScenes[0] = scenes[0];
+    m_updateListScenes[1] = scenes[1];
     m_updateList.clear();
     m_updateRefs.clear();
     std::vector<GameObject*> stack;

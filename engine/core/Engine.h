@@ -52,6 +52,11 @@ public:
 
     static Engine& Get();
     static Engine* Current();
+    // Anything that can change which components get Update, or their order (a component going
+    // live or not, a first Start, a re-parent or a sibling move), calls this; the update list is
+    // walked from the scenes only after such a change.
+    static void NoteUpdateOrderChange() { ++s_updateOrderVersion; }
+    static uint64_t UpdateOrderVersion() { return s_updateOrderVersion; }
 
     const EngineConfig& config() const { return m_config; }
     bool IsHeadless() const { return m_config.headless; }
@@ -170,6 +175,9 @@ private:
     ScratchStack<Behaviour*> m_reuseScratch;
     std::vector<Component*> m_updateList;
     std::vector<Ref<Component>> m_updateRefs;
+    static inline uint64_t s_updateOrderVersion = 1;
+    uint64_t m_updateListVersion = 0;
+    const void* m_updateListScenes[2] = {nullptr, nullptr};
     std::vector<std::unique_ptr<EngineService>> m_services;
     std::map<std::type_index, size_t> m_serviceIndex;
     bool m_appPaused = false;

@@ -188,13 +188,17 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
     std::unique_ptr<GameObject> owned = std::move(*it);
     list->erase(it);
     m_parent = nullptr;
+    m_transform->m_parentTransform = nullptr;
+    Engine::NoteUpdateOrderChange();
     return owned;
 }
 
 void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, int index) {
+    Engine::NoteUpdateOrderChange();
     if (parent == nullptr) {
         Scene* scene = m_scene ? m_scene : Engine::Get().scenes().BuildTarget();
         m_parent = nullptr;
+        m_transform->m_parentTransform = nullptr;
         SetSceneRecursive(scene);
         auto& list = scene->m_roots;
         if (index < 0 || index >= static_cast<int>(list.size())) {
@@ -205,6 +209,7 @@ void GameObject::AttachTo(GameObject* parent, std::unique_ptr<GameObject> self, 
         return;
     }
     m_parent = parent;
+    m_transform->m_parentTransform = parent->m_transform;
     SetSceneRecursive(parent->m_scene);
     auto& list = parent->m_children;
     if (index < 0 || index >= static_cast<int>(list.size())) {

@@ -124,9 +124,6 @@ Vec3 Vec3::Normalized() const {
     if (len < Mathf::kEpsilon) return Zero();
     return {x / len, y / len, z / len};
 }
-Vec3 Vec3::Cross(Vec3 a, Vec3 b) {
-    return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
-}
 float Vec3::Distance(Vec3 a, Vec3 b) { return (a - b).Length(); }
 Vec3 Vec3::Lerp(Vec3 a, Vec3 b, float t) { return LerpUnclamped(a, b, Mathf::Clamp01(t)); }
 Vec3 Vec3::LerpUnclamped(Vec3 a, Vec3 b, float t) {
@@ -189,29 +186,6 @@ Quat Quat::Euler(float xDeg, float yDeg, float zDeg) {
     return qy * qx * qz;
 }
 
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
-            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::operator*(Vec3 v) const {
-    // v' = v + 2w(q x v) + 2 q x (q x v)
-    Vec3 q(x, y, z);
-    Vec3 t = Vec3::Cross(q, v) * 2.0f;
-    return v + t * w + Vec3::Cross(q, t);
-}
-
-Quat Quat::Inverse(Quat q) {
-    float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
-    if (n < 1e-20f) return Identity();
-    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
-}
-
-Quat Quat::Normalized() const {
-    float n = std::sqrt(x * x + y * y + z * z + w * w);
-    if (n < 1e-20f) return Identity();
-    return {x / n, y / n, z / n, w / n};
-}
 
 Quat Quat::Slerp(Quat a, Quat b, float t) {
     t = Mathf::Clamp01(t);
@@ -271,6 +245,16 @@ Vec3 Quat::EulerAngles() const {
              Mathf::kRad2Deg;
     }
     return {Wrap360(ex), Wrap360(ey), Wrap360(ez)};
+}
+
+// The z part of EulerAngles() alone, by the same arithmetic: physics and 2D code read only this,
+// every body every step.
+float Quat::ZAngle() const {
+    Quat q = Normalized();
+    float sinX = 2.0f * (q.w * q.x - q.y * q.z);
+    sinX = std::clamp(sinX, -1.0f, 1.0f);
+    if (std::fabs(sinX) > 0.9999f) return 0.0f;
+    return Wrap360(std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::kRad2Deg);
 }
 
 bool Quat::operator==(Quat o) const {

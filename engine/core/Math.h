@@ -111,7 +111,7 @@ struct Vec3 {
     bool IsFinite() const { return std::isfinite(x) && std::isfinite(y) && std::isfinite(z); }
 
     static float Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-    static Vec3 Cross(Vec3 a, Vec3 b);
+    static Vec3 Cross(Vec3 a, Vec3 b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
     static float Distance(Vec3 a, Vec3 b);
     static Vec3 Lerp(Vec3 a, Vec3 b, float t);
     static Vec3 LerpUnclamped(Vec3 a, Vec3 b, float t);
@@ -157,13 +157,38 @@ struct Quat {
     static Quat LookRotation2D(Vec2 dir);  // z rotation so +y points along dir
 
     Vec3 EulerAngles() const;  // each in [0, 360)
-    float ZAngle() const { return EulerAngles().z; }
+    float ZAngle() const;      // EulerAngles().z, without the other two
     Quat Normalized() const;
 
     Quat operator*(Quat o) const;
     Vec3 operator*(Vec3 v) const;
     bool operator==(Quat o) const;
 };
+
+// Inline: every transform write and read goes through these.
+inline Quat Quat::operator*(Quat o) const {
+    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y + y * o.w + z * o.x - x * o.z,
+            w * o.z + z * o.w + x * o.y - y * o.x, w * o.w - x * o.x - y * o.y - z * o.z};
+}
+
+inline Vec3 Quat::operator*(Vec3 v) const {
+    // v' = v + 2w(q x v) + 2 q x (q x v)
+    Vec3 q(x, y, z);
+    Vec3 t = Vec3::Cross(q, v) * 2.0f;
+    return v + t * w + Vec3::Cross(q, t);
+}
+
+inline Quat Quat::Inverse(Quat q) {
+    float n = q.x * q.x + q.y * q.y + q.z * q.z + q.w * q.w;
+    if (n < 1e-20f) return Identity();
+    return {-q.x / n, -q.y / n, -q.z / n, q.w / n};
+}
+
+inline Quat Quat::Normalized() const {
+    float n = std::sqrt(x * x + y * y + z * z + w * w);
+    if (n < 1e-20f) return Identity();
+    return {x / n, y / n, z / n, w / n};
+}
 
 struct Color {
     float r = 1.0f;

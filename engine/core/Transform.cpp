@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 
@@ -22,18 +23,18 @@ void Transform::MarkDirty() {
 
 void Transform::Refresh() const {
     if (!m_dirty) return;
-    const GameObject* parentObj = gameObject() ? gameObject()->m_parent : nullptr;
-    if (parentObj == nullptr) {
+    const Transform* p = m_parentTransform;
+    if (p == nullptr) {
         m_worldPosition = m_localPosition;
         m_worldRotation = m_localRotation;
         m_worldScale = m_localScale;
     } else {
-        const Transform* p = parentObj->m_transform;
         p->Refresh();
         m_worldPosition = p->m_worldPosition + p->m_worldRotation * Vec3::Scale(p->m_worldScale, m_localPosition);
         m_worldRotation = p->m_worldRotation * m_localRotation;
         m_worldScale = Vec3::Scale(p->m_worldScale, m_localScale);
     }
+    m_inverseStale = true;
     m_dirty = false;
 }
 
@@ -67,7 +68,12 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat world) {
     Transform* p = parent();
-    SetLocalRotation(p ? Quat::Inverse(p->rotation()) * world : world);
+    if (p == nullptr) {
+        SetLocalRotation(world);
+        return;
+    }
+    p->Refresh();
+    SetLocalRotation(p->InverseWorldRotation() * world);
 }
 
 void Transform::SetLocalRotation(Quat local) {
@@ -100,7 +106,7 @@ Vec3 Transform::TransformPoint(Vec3 local) const {
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
     Refresh();
-    Vec3 v = Quat::Inverse(m_worldRotation) * (world - m_worldPosition);
+    Vec3 v = InverseWorldRotation() * (world - m_worldPosition);
     auto div = [](float a, float s) { return s == 0.0f ? 0.0f : a / s; };
     return {div(v.x, m_worldScale.x), div(v.y, m_worldScale.y), div(v.z, m_worldScale.z)};
 }
@@ -112,10 +118,7 @@ void Transform::RotateAround(Vec3 worldPoint, Vec3 axis, float degrees) {
     SetRotation(q * rotation());
 }
 
-Transform* Transform::parent() const {
-    GameObject* p = gameObject() ? gameObject()->m_parent : nullptr;
-    return p ? p->m_transform : nullptr;
-}
+Transform* Transform::parent() const { return m_parentTransform; }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     GameObject* self = gameObject();
@@ -180,6 +183,7 @@ void Transform::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     index = std::clamp(index, 0, static_cast<int>(list.size()) - 1);
     if (from == index) return;
+    Engine::NoteUpdateOrderChange();
     auto owned = std::move(list[static_cast<size_t>(from)]);
     list.erase(list.begin() + from);
     list.insert(list.begin() + index, std::move(owned));

@@ -38,7 +38,10 @@ public:
     Vec3 TransformPoint(Vec3 local) const;
     Vec3 InverseTransformPoint(Vec3 world) const;
     Vec3 TransformDirection(Vec3 local) const { return rotation() * local; }
-    Vec3 InverseTransformDirection(Vec3 world) const { return Quat::Inverse(rotation()) * world; }
+    Vec3 InverseTransformDirection(Vec3 world) const {
+        Refresh();
+        return InverseWorldRotation() * world;
+    }
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
     void Rotate(Vec3 eulerDelta) { SetLocalRotation(m_localRotation * Quat::Euler(eulerDelta)); }
     void RotateAround(Vec3 worldPoint, Vec3 axis, float degrees);
@@ -62,15 +65,29 @@ private:
     friend class GameObject;
     void MarkDirty();
     void Refresh() const;
+    // Quat::Inverse of the world rotation, kept until the world rotation changes: every write of a
+    // child's world position goes through its parent's.
+    const Quat& InverseWorldRotation() const {
+        if (m_inverseStale) {
+            m_worldRotationInverse = Quat::Inverse(m_worldRotation);
+            m_inverseStale = false;
+        }
+        return m_worldRotationInverse;
+    }
 
     Vec3 m_localPosition;
     Quat m_localRotation;
     Vec3 m_localScale{1.0f, 1.0f, 1.0f};
+    // The parent object's transform, kept by GameObject as it re-parents, so a write or read here
+    // does not have to go through the objects.
+    Transform* m_parentTransform = nullptr;
 
     mutable bool m_dirty = true;
     mutable Vec3 m_worldPosition;
     mutable Quat m_worldRotation;
     mutable Vec3 m_worldScale{1.0f, 1.0f, 1.0f};
+    mutable bool m_inverseStale = true;
+    mutable Quat m_worldRotationInverse;
 };
 
 }  // namespace sky

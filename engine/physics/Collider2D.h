@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Object.h"
 
 class b2Body;
 class b2Fixture;
@@ -80,6 +81,12 @@ private:
     ColliderShape2D m_builtShape;  // body-space shape as last built
     float m_builtAngle = 0.0f;
     bool m_badPoseLogged = false;
+    // The Behaviours its contacts go to (its object's, then its body's object's), gathered again
+    // after anything changed which components are live or where objects sit.
+    std::vector<Ref<Component>> m_contactReceivers;
+    size_t m_ownReceivers = 0;
+    uint64_t m_receiversVersion = 0;
+    Ref<Rigidbody2D> m_receiversBody;
 };
 
 }  // namespace sky

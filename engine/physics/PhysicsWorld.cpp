@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -44,7 +45,7 @@ Vec2 Rotate(Vec2 v, float radians) {
 
 bool ReadPose(const Transform* t, Vec2& position, float& degrees) {
     position = t->position().XY();
-    degrees = t->eulerAngles().z;
+    degrees = t->rotation().ZAngle();
     return position.IsFinite() && std::isfinite(degrees);
 }
 
@@ -56,13 +57,32 @@ void ReadPoseOrOrigin(const Transform* t, const char* what, Vec2& position, floa
     degrees = 0.0f;
 }
 
+// Which use of a pooled object a collider serves: the pool bumps the use number of the object it
+// recycles, so the sum over the collider's object and everything above it changes with any
+// recycle of the object or of an object holding it.
+uint64_t UseStamp(const Collider2D* c) {
+    uint64_t stamp = 0;
+    for (const GameObject* g = c != nullptr ? c->gameObject() : nullptr; g != nullptr; g = g->ParentObject()) {
+        stamp += g->UseNumber();
+    }
+    return stamp;
+}
+
 bool InMask(const Collider2D* c, int layerMask) {
     GameObject* g = c->gameObject();
     return g != nullptr && ((static_cast<uint32_t>(layerMask) >> g->layer()) & 1u) != 0;
 }
 
 // Box2D pads polygons with a skin; queries leave it out so boxes overlap at their authored size.
+// Two circles (the bulk of the trigger pass: bullets against enemies) skip the general distance
+// routine; the test is the one it makes for two points with radii.
 bool ExactOverlap(const b2Shape* a, const b2Transform& xfA, const b2Shape* b, const b2Transform& xfB) {
+    if (a->GetType() == b2Shape::e_circle && b->GetType() == b2Shape::e_circle) {
+        const auto* ca = static_cast<const b2CircleShape*>(a);
+        const auto* cb = static_cast<const b2CircleShape*>(b);
+        b2Vec2 d = b2Mul(xfB, cb->m_p) - b2Mul(xfA, ca->m_p);
+        return d.Length() - (ca->m_radius + cb->m_radius) < 10.0f * b2_epsilon;
+    }
     b2DistanceInput input;
     input.proxyA.Set(a, 0);
     input.proxyB.Set(b, 0);
@@ -284,10 +304,10 @@ ColliderShape2D PhysicsWorld::BodySpaceShape(const Collider2D& collider, Rigidbo
     }
     // A child's collider sits where the child is, seen from the body's object.
     const Transform* bt = owner->transform();
-    float bodyDegrees = bt->eulerAngles().z;
+    float bodyDegrees = bt->rotation().ZAngle();
     Vec2 world = t->TransformPoint(Vec3(local.center)).XY();
     out.center = Rotate(world - bt->position().XY(), -bodyDegrees * Mathf::kDeg2Rad);
-    angleOut = (t->eulerAngles().z - bodyDegrees) * Mathf::kDeg2Rad;
+    angleOut = (t->rotation().ZAngle() - bodyDegrees) * Mathf::kDeg2Rad;
     return out;
 }
 
@@ -485,21 +505,19 @@ void PhysicsWorld::RemoveBody(Rigidbody2D& rb, bool rehomeAllowed) {
     }
 }
 
-// Box2D pairs nothing unless one body is dynamic. A kinematic body that carries only triggers
-// never pushes anything, so it runs as a weightless dynamic body that cannot sleep: Box2D's broad
-// phase then finds its trigger contacts as it moves, and the trigger pass is left with the pairs
-// of static and pushing kinematic bodies. Game code still sees a kinematic body.
+// Kinematic bodies stay kinematic in Box2D, whatever their colliders: Box2D then pairs them only
+// with dynamic bodies, and the trigger pass finds their triggers among kinematic and static bodies.
+// (Run as dynamic bodies, clumps of trigger bullets made Box2D pair every bullet with every other
+// and sweep each one for tunnelling, for nothing it would ever push.) A kinematic body that carries
+// only triggers never sleeps, so Box2D keeps testing it against sleeping bodies it moves into.
 void PhysicsWorld::RefreshBodyType(Rigidbody2D& rb) {
     b2Body* body = rb.m_body;
     if (body == nullptr) return;
+    b2BodyType wanted = ToB2(rb.m_type);
+    if (body->GetType() != wanted) body->SetType(wanted);
     bool carrier = rb.m_type == RigidbodyType2D::Kinematic && body->GetFixtureList() != nullptr;
     for (b2Fixture* f = body->GetFixtureList(); f != nullptr && carrier; f = f->GetNext()) carrier = f->IsSensor();
-    b2BodyType wanted = carrier ? b2_dynamicBody : ToB2(rb.m_type);
-    if (body->GetType() != wanted) body->SetType(wanted);
     rb.m_triggerCarrier = carrier;
-    body->SetGravityScale(carrier ? 0.0f : rb.m_gravityScale);
-    body->SetLinearDamping(carrier ? 0.0f : rb.m_drag);
-    body->SetAngularDamping(carrier ? 0.0f : rb.m_angularDrag);
     body->SetSleepingAllowed(!carrier);
     RefreshMass(rb);
 }
@@ -591,6 +609,7 @@ void PhysicsWorld::Step() {
                                        (rb->m_moveTarget.y - body->GetPosition().y) / dt));
     }
 
+    RunTriggerPass(true);
     m_world->Step(dt, kVelocityIterations, kPositionIterations);
 
     for (auto& [rb, velocity] : moves) {
@@ -599,7 +618,7 @@ void PhysicsWorld::Step() {
         body->SetLinearVelocity(velocity);
     }
     WriteBack(before);
-    RunTriggerPass();
+    RunTriggerPass(false);
     Dispatch();
 }
 
@@ -620,53 +639,105 @@ void PhysicsWorld::WriteBack(const std::vector<std::pair<Vec2, float>>& before) 
     }
 }
 
-// Box2D pairs nothing unless one body is dynamic, so triggers among kinematic and static bodies
-// (pattern bullets against kinematic enemies) are found here: broad phase, then an exact test.
-void PhysicsWorld::RunTriggerPass() {
-    std::vector<PairKey> now;
+// Box2D pairs nothing unless one body is dynamic, so the triggers among kinematic and static bodies
+// are found here: a sweep over the boxes of every collider on an enabled non-dynamic body, then the
+// exact test for each pair with a trigger in it. Pairs with a trigger carrier (a kinematic body
+// whose colliders are all triggers: bullets, enemies) are taken before the step, where the
+// positions are the ones Box2D itself tests its contacts at; the others (triggers against static and
+// pushing kinematic bodies) after it.
+void PhysicsWorld::RunTriggerPass(bool carriers) {
+    std::vector<PassEntry>& entries = m_passEntries;
+    entries.clear();
+    bool anyCarrier = false;
+    bool anyTrigger = false;
     for (const Slot& slot : m_slots) {
         Collider2D* c = slot.collider;
         if (c == nullptr || c->m_fixture == nullptr) continue;
         b2Fixture* f = c->m_fixture;
         b2Body* body = f->GetBody();
-        if (!f->IsSensor() || body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
-        const int layer = f->GetFilterData().groupIndex;
-        const uint64_t handle = c->m_handle;
-        // Runs for every trigger on every step, so it reads only what the fixture carries.
-        QueryBox(*m_world, f->GetAABB(0), [&](b2Fixture* other) {
-            b2Body* otherBody = other->GetBody();
-            if (otherBody == body || otherBody->GetType() == b2_dynamicBody) return true;
-            // Two such triggers find each other twice; the lower handle speaks for the pair.
-            const uint64_t otherHandle = static_cast<uint64_t>(other->GetUserData().pointer);
-            if (other->IsSensor() && otherHandle < handle) return true;
-            if (!LayersCollide(layer, other->GetFilterData().groupIndex)) return true;
-            Collider2D* oc = Resolve(otherHandle);
-            if (oc == nullptr) return true;
-            if (!ExactOverlap(f->GetShape(), body->GetTransform(), other->GetShape(), otherBody->GetTransform())) {
-                return true;
-            }
-            now.push_back(std::minmax(c->m_handle, oc->m_handle));
-            return true;
-        });
+        if (body->GetType() == b2_dynamicBody || !body->IsEnabled()) continue;
+        const b2AABB& box = f->GetAABB(0);
+        PassEntry e;
+        e.minX = box.lowerBound.x;
+        e.minY = box.lowerBound.y;
+        e.maxX = box.upperBound.x;
+        e.maxY = box.upperBound.y;
+        e.fixture = f;
+        e.handle = c->m_handle;
+        e.layer = f->GetFilterData().groupIndex;
+        e.trigger = f->IsSensor();
+        e.carrier = c->m_rigidbody != nullptr && c->m_rigidbody->m_triggerCarrier;
+        anyTrigger = anyTrigger || e.trigger;
+        anyCarrier = anyCarrier || e.carrier;
+        entries.push_back(e);
     }
-    std::sort(now.begin(), now.end());
+    std::vector<PairKey>& now = m_passScratch;
+    now.clear();
+    std::vector<std::pair<uint32_t, uint32_t>>& found = m_rankPairs;
+    found.clear();
+    if (carriers ? anyCarrier : anyTrigger) {
+        // Pairs are gathered as ranks of their handles, so putting them in key order is a counting
+        // sort instead of a comparison sort of thousands of pairs.
+        m_rankHandles.clear();
+        for (const PassEntry& e : entries) m_rankHandles.push_back(e.handle);
+        std::sort(m_rankHandles.begin(), m_rankHandles.end());
+        for (PassEntry& e : entries) {
+            e.rank = static_cast<uint32_t>(std::lower_bound(m_rankHandles.begin(), m_rankHandles.end(), e.handle) - m_rankHandles.begin());
+        }
+        // By the bottom edge: each pair is met once, from the lower box, and the inner walk stops at
+        // the first box that starts above the top of this one.
+        std::sort(entries.begin(), entries.end(), [](const PassEntry& x, const PassEntry& y) { return x.minY < y.minY; });
+        const size_t n = entries.size();
+        for (size_t i = 0; i < n; ++i) {
+            const PassEntry& a = entries[i];
+            for (size_t j = i + 1; j < n; ++j) {
+                const PassEntry& b = entries[j];
+                if (b.minY > a.maxY) break;
+                // Boxes that only touch still go on to the exact test, as in Box2D's own queries.
+                if (b.minX > a.maxX || a.minX > b.maxX) continue;
+                if (carriers ? !(a.carrier || b.carrier) : (a.carrier || b.carrier || !(a.trigger || b.trigger))) continue;
+                b2Body* bodyA = a.fixture->GetBody();
+                b2Body* bodyB = b.fixture->GetBody();
+                if (bodyA == bodyB || !LayersCollide(a.layer, b.layer)) continue;
+                if (!ExactOverlap(a.fixture->GetShape(), bodyA->GetTransform(), b.fixture->GetShape(), bodyB->GetTransform())) {
+                    continue;
+                }
+                found.push_back(std::minmax(a.rank, b.rank));
+            }
+        }
+        // Two stable counting passes (second rank, then first) leave the pairs in key order.
+        const size_t ranks = m_rankHandles.size();
+        auto countingPass = [&](const std::vector<std::pair<uint32_t, uint32_t>>& in, std::vector<std::pair<uint32_t, uint32_t>>& out,
+                                bool byFirst) {
+            m_rankCounts.assign(ranks + 1, 0u);
+            for (const auto& p : in) ++m_rankCounts[(byFirst ? p.first : p.second) + 1];
+            for (size_t r = 1; r <= ranks; ++r) m_rankCounts[r] += m_rankCounts[r - 1];
+            out.resize(in.size());
+            for (const auto& p : in) out[m_rankCounts[byFirst ? p.first : p.second]++] = p;
+        };
+        countingPass(found, m_rankScratch, false);
+        countingPass(m_rankScratch, found, true);
+        for (const auto& p : found) now.emplace_back(m_rankHandles[p.first], m_rankHandles[p.second]);
+    }
+    std::vector<PairKey>& previous = carriers ? m_carrierPairs : m_passPairs;
+    const uint8_t source = carriers ? kFromCarrierPass : kFromTriggerPass;
     // Walk both sorted lists: keys only in `now` begin, keys only in the old list end.
     size_t i = 0;
     size_t j = 0;
-    while (i < now.size() || j < m_passPairs.size()) {
-        bool takeNew = j == m_passPairs.size() || (i < now.size() && now[i] < m_passPairs[j]);
-        bool takeOld = i == now.size() || (j < m_passPairs.size() && m_passPairs[j] < now[i]);
+    while (i < now.size() || j < previous.size()) {
+        bool takeNew = j == previous.size() || (i < now.size() && now[i] < previous[j]);
+        bool takeOld = i == now.size() || (j < previous.size() && previous[j] < now[i]);
         if (takeNew) {
             Collider2D* a = Resolve(now[i].first);
             Collider2D* b = Resolve(now[i].second);
-            if (a != nullptr && b != nullptr) QueueEvent(MakeEvent(EventKind::Begin, kFromTriggerPass, *a, *b));
+            if (a != nullptr && b != nullptr) QueueEvent(MakeEvent(EventKind::Begin, source, *a, *b));
             ++i;
         } else if (takeOld) {
-            auto it = m_pairs.find(m_passPairs[j]);
+            auto it = m_pairs.find(previous[j]);
             if (it != m_pairs.end()) {
                 ContactEvent e = it->second.begin;
                 e.kind = EventKind::End;
-                e.source = kFromTriggerPass;
+                e.source = source;
                 QueueEvent(std::move(e));
             }
             ++j;
@@ -675,7 +746,7 @@ void PhysicsWorld::RunTriggerPass() {
             ++j;
         }
     }
-    m_passPairs = std::move(now);
+    previous.swap(now);
 }
 
 PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(EventKind kind, uint8_t source, Collider2D& a, Collider2D& b) const {
@@ -690,6 +761,8 @@ PhysicsWorld::ContactEvent PhysicsWorld::MakeEvent(EventKind kind, uint8_t sourc
     e.b = second;
     e.bodyA = first->m_rigidbody;
     e.bodyB = second->m_rigidbody;
+    e.useA = UseStamp(first);
+    e.useB = UseStamp(second);
     e.trigger = first->m_isTrigger || second->m_isTrigger;
     Vec2 va = first->m_fixture ? FromB2(first->m_fixture->GetBody()->GetLinearVelocity()) : Vec2::Zero();
     Vec2 vb = second->m_fixture ? FromB2(second->m_fixture->GetBody()->GetLinearVelocity()) : Vec2::Zero();
@@ -709,8 +782,10 @@ void PhysicsWorld::QueueForcedExits(uint64_t handle) {
             e.kind = EventKind::Forced;
             QueueEvent(std::move(e));
         }
-        auto pass = std::lower_bound(m_passPairs.begin(), m_passPairs.end(), key);
-        if (pass != m_passPairs.end() && *pass == key) m_passPairs.erase(pass);
+        for (std::vector<PairKey>* list : {&m_passPairs, &m_carrierPairs}) {
+            auto pass = std::lower_bound(list->begin(), list->end(), key);
+            if (pass != list->end() && *pass == key) list->erase(pass);
+        }
     }
 }
 
@@ -731,9 +806,10 @@ void PhysicsWorld::TrackTouching(const PairKey& key, bool touching) {
 }
 
 void PhysicsWorld::Dispatch() {
-    std::vector<ContactEvent> events;
+    std::vector<ContactEvent>& events = m_dispatching;
+    events.clear();
     events.swap(m_events);
-    std::set<PairKey> entered;
+    const uint64_t dispatch = ++m_dispatchSerial;
     for (const ContactEvent& e : events) {
         if (e.kind == EventKind::Begin) {
             // A collider that left the world since Box2D saw the contact never enters.
@@ -743,7 +819,7 @@ void PhysicsWorld::Dispatch() {
             pair.sources |= e.source;
             if (touching) continue;
             pair.begin = e;
-            entered.insert(e.key);
+            pair.enteredAt = dispatch;
             TrackTouching(e.key, true);
             Deliver(e, Phase::Enter);
             continue;
@@ -762,16 +838,19 @@ void PhysicsWorld::Dispatch() {
         Deliver(exit, Phase::Exit);
     }
 
-    // Only this loop erases pairs, so an entry stays put while its handlers run.
-    std::vector<PairKey> stays;
+    // Only the loop above erases pairs and nothing a handler can do adds one, so the entries stay
+    // put while the Stay handlers run.
+    std::vector<const Pair*>& stays = m_stayScratch;
+    stays.clear();
     for (const auto& [key, pair] : m_pairs) {
-        if (pair.begin.trigger && entered.count(key) == 0) stays.push_back(key);
+        if (pair.begin.trigger && pair.enteredAt != dispatch) stays.push_back(&pair);
     }
-    for (const PairKey& key : stays) {
-        auto it = m_pairs.find(key);
-        if (it == m_pairs.end() || Resolve(key.first) == nullptr || Resolve(key.second) == nullptr) continue;
-        Deliver(it->second.begin, Phase::Stay);
+    for (const Pair* pair : stays) {
+        const PairKey& key = pair->begin.key;
+        if (Resolve(key.first) == nullptr || Resolve(key.second) == nullptr) continue;
+        Deliver(pair->begin, Phase::Stay);
     }
+    events.clear();
 }
 
 // Both sides hear about it: the components of the collider's object and, when the collider
@@ -784,22 +863,41 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
         const Ref<Rigidbody2D>& selfBody = side == 0 ? event.bodyA : event.bodyB;
         const Ref<Rigidbody2D>& otherBody = side == 0 ? event.bodyB : event.bodyA;
         Collider2D* self = selfRef.get();
-        if (self == nullptr) continue;
+        if (self == nullptr || UseStamp(self) != (side == 0 ? event.useA : event.useB)) continue;
+        // The other side's last use has ended: it is gone as far as this contact goes.
+        const bool otherGone = UseStamp(otherRef.get()) != (side == 0 ? event.useB : event.useA);
         GameObject* g = self->gameObject();
         if (g == nullptr || !g->activeInHierarchy()) continue;
-        // Deliver never nests (handlers cannot step the world), so one scratch list serves.
-        std::vector<Ref<Component>>& receivers = m_receivers;
-        receivers.clear();
-        for (const auto& c : g->Components()) receivers.emplace_back(c.get());
-        if (Rigidbody2D* rb = selfBody.get(); rb != nullptr && rb->gameObject() != g && rb->gameObject()->activeInHierarchy()) {
-            for (const auto& c : rb->gameObject()->Components()) receivers.emplace_back(c.get());
+        // Contacts go to Behaviours. A collider in many contacts (a bullet in a clump) gathers them
+        // once, until something changes which components are live or where objects sit.
+        Rigidbody2D* rb = selfBody.get();
+        if (self->m_receiversVersion != Engine::UpdateOrderVersion() || self->m_receiversBody != selfBody) {
+            self->m_receiversVersion = Engine::UpdateOrderVersion();
+            self->m_receiversBody = selfBody;
+            self->m_contactReceivers.clear();
+            for (const auto& c : g->Components()) {
+                if (dynamic_cast<Behaviour*>(c.get()) != nullptr) self->m_contactReceivers.emplace_back(c.get());
+            }
+            self->m_ownReceivers = self->m_contactReceivers.size();
+            if (rb != nullptr && rb->gameObject() != g) {
+                for (const auto& c : rb->gameObject()->Components()) {
+                    if (dynamic_cast<Behaviour*>(c.get()) != nullptr) self->m_contactReceivers.emplace_back(c.get());
+                }
+            }
         }
+        // Deliver never nests (handlers cannot step the world), so one scratch list serves; a
+        // handler may take the collider away while its receivers are still being called.
+        std::vector<Ref<Component>>& receivers = m_receivers;
+        receivers.assign(self->m_contactReceivers.begin(),
+                         rb != nullptr && rb->gameObject() != g && rb->gameObject()->activeInHierarchy()
+                             ? self->m_contactReceivers.end()
+                             : self->m_contactReceivers.begin() + static_cast<std::ptrdiff_t>(self->m_ownReceivers));
         for (const Ref<Component>& ref : receivers) {
             Component* receiver = ref.get();
             if (receiver == nullptr || receiver->gameObject() == nullptr || !receiver->gameObject()->activeInHierarchy()) {
                 continue;
             }
-            Collider2D* other = otherRef.get();
+            Collider2D* other = otherGone ? nullptr : otherRef.get();
             if (event.trigger) {
                 switch (phase) {
                     case Phase::Enter: receiver->OnTriggerEnter2D(other); break;
@@ -812,7 +910,7 @@ void PhysicsWorld::Deliver(const ContactEvent& event, Phase phase) {
             Collision2D collision;
             collision.collider = other;
             collision.otherCollider = selfRef.get();
-            collision.rigidbody = otherBody.get();
+            collision.rigidbody = other != nullptr ? otherBody.get() : nullptr;
             collision.otherRigidbody = selfBody.get();
             collision.gameObject = other != nullptr ? other->gameObject() : nullptr;
             collision.relativeVelocity = side == 0 ? event.relativeVelocity : -event.relativeVelocity;

@@ -30,6 +30,9 @@ class Rigidbody2D;
 // scale 0. Box2D's contact callbacks only queue; after the step the queue is delivered as
 // trigger and collision callbacks, so handlers may create, destroy, enable or disable anything.
 // Fixtures carry their collider's handle {index, generation}, never a pointer.
+// A contact belongs to the uses of the two objects it began with: once a pooled object has been
+// recycled, the contacts of its last use reach neither it nor its new use (a recycle and reuse in
+// one frame gets no Exit of the old use), and the other side hears the Exit with a null collider.
 class PhysicsWorld : public EngineService {
 public:
     static constexpr int kVelocityIterations = 8;
@@ -83,7 +86,7 @@ private:
     class Listener;
 
     enum class EventKind { Begin, End, Forced };
-    enum Source : uint8_t { kFromBox2D = 1, kFromTriggerPass = 2 };
+    enum Source : uint8_t { kFromBox2D = 1, kFromTriggerPass = 2, kFromCarrierPass = 4 };
     using PairKey = std::pair<uint64_t, uint64_t>;
 
     struct ContactEvent {
@@ -94,6 +97,9 @@ private:
         Ref<Collider2D> b;
         Ref<Rigidbody2D> bodyA;
         Ref<Rigidbody2D> bodyB;
+        // The pool uses of a's and b's objects when the contact began (see UseStamp).
+        uint64_t useA = 0;
+        uint64_t useB = 0;
         bool trigger = false;
         Vec2 relativeVelocity;  // b's velocity minus a's
         int pointCount = 0;
@@ -102,11 +108,22 @@ private:
     };
     struct Pair {
         uint8_t sources = 0;
+        uint64_t enteredAt = 0;  // the dispatch that delivered its Enter
         ContactEvent begin;
     };
     struct Slot {
         Collider2D* collider = nullptr;
         uint32_t generation = 1;
+    };
+    // A collider on a non-dynamic body as the trigger pass sees it.
+    struct PassEntry {
+        float minX, minY, maxX, maxY;
+        b2Fixture* fixture;
+        uint64_t handle;
+        int layer;
+        bool trigger;
+        bool carrier;  // on a kinematic body whose colliders are all triggers
+        uint32_t rank;  // of its handle among the entries
     };
 
     // Called by the components.
@@ -137,7 +154,7 @@ private:
     enum class Phase { Enter, Stay, Exit };
     void PushTransforms();
     void WriteBack(const std::vector<std::pair<Vec2, float>>& before);
-    void RunTriggerPass();
+    void RunTriggerPass(bool carriers);
     void Dispatch();
     void Deliver(const ContactEvent& event, Phase phase);
     ContactEvent MakeEvent(EventKind kind, uint8_t source, Collider2D& a, Collider2D& b) const;
@@ -152,7 +169,16 @@ private:
     std::vector<Rigidbody2D*> m_bodies;  // in the order they entered the world
     std::vector<ContactEvent> m_events;
     std::map<PairKey, Pair> m_pairs;
-    std::vector<PairKey> m_passPairs;  // sorted: pairs the trigger pass saw touching
+    std::vector<PairKey> m_passPairs;     // sorted: pairs the trigger pass after the step saw touching
+    std::vector<PairKey> m_carrierPairs;  // sorted: pairs with a trigger carrier, seen before the step
+    std::vector<PairKey> m_passScratch;
+    std::vector<PassEntry> m_passEntries;
+    std::vector<uint64_t> m_rankHandles;
+    std::vector<std::pair<uint32_t, uint32_t>> m_rankPairs, m_rankScratch;
+    std::vector<uint32_t> m_rankCounts;
+    std::vector<ContactEvent> m_dispatching;
+    std::vector<const Pair*> m_stayScratch;
+    uint64_t m_dispatchSerial = 0;
     int m_ownStaticBodies = 0;
     std::vector<Ref<Component>> m_receivers;
 };

@@ -73,7 +73,7 @@ void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
 void Rigidbody2D::SetGravityScale(float scale) {
     if (!CheckFinite(scale, "gravity scale")) return;
     m_gravityScale = scale;
-    if (m_body != nullptr && !m_triggerCarrier) m_body->SetGravityScale(scale);
+    if (m_body != nullptr) m_body->SetGravityScale(scale);
 }
 
 float Rigidbody2D::mass() const {
@@ -99,13 +99,13 @@ void Rigidbody2D::SetUseAutoMass(bool autoMass) {
 void Rigidbody2D::SetDrag(float drag) {
     if (!CheckFinite(drag, "drag") || drag < 0.0f) return;
     m_drag = drag;
-    if (m_body != nullptr && !m_triggerCarrier) m_body->SetLinearDamping(drag);
+    if (m_body != nullptr) m_body->SetLinearDamping(drag);
 }
 
 void Rigidbody2D::SetAngularDrag(float drag) {
     if (!CheckFinite(drag, "angular drag") || drag < 0.0f) return;
     m_angularDrag = drag;
-    if (m_body != nullptr && !m_triggerCarrier) m_body->SetAngularDamping(drag);
+    if (m_body != nullptr) m_body->SetAngularDamping(drag);
 }
 
 void Rigidbody2D::SetFreezeRotation(bool freeze) {
@@ -127,7 +127,7 @@ Vec2 Rigidbody2D::position() const {
 
 float Rigidbody2D::rotation() const {
     if (m_body != nullptr) return m_body->GetAngle() * Mathf::kRad2Deg;
-    return transform() != nullptr ? transform()->eulerAngles().z : 0.0f;
+    return transform() != nullptr ? transform()->rotation().ZAngle() : 0.0f;
 }
 
 void Rigidbody2D::MovePosition(Vec2 position) {

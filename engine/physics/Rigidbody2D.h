@@ -94,7 +94,7 @@ private:
     Vec2 m_moveTarget;
     Vec2 m_previousPosition;
     bool m_badPoseLogged = false;
-    bool m_triggerCarrier = false;  // run as a weightless dynamic body (see PhysicsWorld)
+    bool m_triggerCarrier = false;  // kinematic with only triggers (see PhysicsWorld::RefreshBodyType)
 };
 
 }  // namespace sky

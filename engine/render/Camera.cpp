@@ -53,7 +53,7 @@ ViewTransform Camera::View() const {
     ViewTransform v;
     Vec3 p = transform()->position();
     v.center = {p.x, p.y};
-    float roll = transform()->eulerAngles().z;
+    float roll = transform()->rotation().ZAngle();
     v.rollDegrees = roll;
     v.cosRoll = Mathf::CosDeg(roll);
     v.sinRoll = Mathf::SinDeg(roll);

@@ -43,6 +43,9 @@ public:
     void UseSoftwareBackend();
     void UseBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend& backend() { return *m_backend; }
+    // Whether drawing calls made now reach pixels: false on the null backend, true while a
+    // screenshot of a headless engine is drawn. Passes check this, not the backend.
+    bool drawing() const { return m_target != nullptr && m_target->draws(); }
 
     // The render phase: world pass (sorted), overlay passes, end of frame.
     void RenderFrame();

@@ -66,7 +66,7 @@ const Texture* AdOverlayView::LabelTexture(Renderer& renderer, const std::string
 }
 
 void AdOverlayView::Draw(Renderer& renderer) {
-    if (!Sdk::IsShowingFullscreenAd() || !renderer.backend().draws()) return;
+    if (!Sdk::IsShowingFullscreenAd() || !renderer.drawing()) return;
     const auto w = static_cast<float>(Screen::width());
     const auto h = static_cast<float>(Screen::height());
     renderer.FillRect({0.0f, 0.0f, w, h}, kShade);

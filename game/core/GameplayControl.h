@@ -4,11 +4,16 @@
 #include <vector>
 
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
 #include "game/audio/SFXAudio.h"
 #include "game/collection/Singleton.h"
 #include "game/core/IMethorInGame.h"
 
 class FighterPoolControl;
+namespace Game::UI::Popup {
+class BasePopup;
+enum class PopupType;
+}  // namespace Game::UI::Popup
 
 namespace Game::Core {
 
@@ -91,14 +96,52 @@ public:
     // End of the level.
     void Victory();
     void Defeat();
+    void VictoryState();
+    void DefeatState();
+    void _CheckShowPopup();
+    void _ShowPopupEndGame();
     void ContinueEndless();
     void BackHome();
-    void _ShowPopupEndGame();
+    void ShowPopupEndlessBonus();
+    void SetCoinEndGame(int value) { coinEndGame = value; }
+
+    // The mode setups.
+    void CampaignSetup();
+    void EndlessSetup();
+    void BossSetup();
+    void TestFightSetup();
+    void DailySetup();
+
+    int Life() const { return life; }
+    int MaxRevival() const { return maxRevival; }
+    // Whether the level being won was new at its difficulty, read before the victory marks it.
+    bool WasNewLevel() const { return m_wasNewLevel; }
+    // An end-of-level routine (the pause before the popups) is running.
+    bool IsEndOfLevelRunning() const;
+    // The registry's size (only collected).
+    size_t MethorCount() const { return listMethor.size(); }
+
+    // The in-level sounds, loaded from the game's sound folder.
+    void LoadDefaultSounds();
 
     void Start() override;
     void Update() override;
 
 private:
+    sky::Routine IE_SpawnFighterAtStart();
+    sky::Routine IE_ReSpawnFighter();
+    sky::Routine IE_WaitForShowPopup();
+    sky::Routine IE_WaitForShowPopupBoss();
+    sky::Routine IE_EndDailyChallenger();
+    sky::Routine WaitBonusRewardThenChain(bool dailyEnd);
+    FighterPoolControl* Pool();
+    bool CanEndLevel() const;
+    void SetPlayingFromSetup();
+    void WireChainPopups();
+    // Asks an end-of-level offer to decide whether to show; true when it shows.
+    bool OfferShows(Game::UI::Popup::PopupType type);
+    void EndlessSweepPayOut();
+
     std::vector<IMethorInGame*> listMethor;
     int fighterId = 0;
     int life = 0;
@@ -110,6 +153,16 @@ private:
     int coinEndGame = 0;
     float timePlayed = 0.0f;
     bool isPow = false;
+
+    bool m_wasNewLevel = false;
+    bool m_vipBulletApplied = false;
+    bool m_endlessStarted = false;
+    bool m_awaitingRevival = false;
+    bool m_endGameShown = false;
+    std::vector<Game::UI::Popup::BasePopup*> m_wiredOffers;
+    sky::RoutineHandle m_entry;
+    sky::RoutineHandle m_respawn;
+    sky::RoutineHandle m_endRoutine;
 };
 
 }  // namespace Game::Core

@@ -67,9 +67,17 @@ public:
     void NextLevelSetup();
     void ReplaySetup();
 
+    // The campaign levels that exist; a level index never runs past them.
+    static int CampaignLevelCount();
+    // The first campaign level not yet passed at Normal (the last level once all are passed).
+    static int NextUnpassedLevel();
+
+    void Awake() override;
+
 private:
     void AutoClickCampaign();
     void AutoClickEndless();
+    void LoadHome();
 
     GameState state = GameState::Setup;
     GameMode mode = GameMode::Campaign;

@@ -14,6 +14,10 @@
 #include "game/save/NewPlayerData.h"
 #include "game/save/PlayerDataSave.h"
 
+namespace Game::Data {
+struct EndlessRewardData;
+}
+
 namespace Game::Save {
 
 class DailySave;
@@ -35,6 +39,8 @@ public:
     const NewPlayerData* newData = nullptr;
     sky::Ref<DailySave> dailySave;
     sky::Ref<EndlessSave> endlessSave;
+    // The endless reward table, held for the endless screens and the sweep pay-out.
+    const Game::Data::EndlessRewardData* endlessRewardData = nullptr;
 
     DailySave* DAILY() const;
     EndlessSave* ENDLESS() const;

@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "game/data/EndlessData.h"
+#include "game/data/EndlessRewardData.h"
 #include "game/save/DailySave.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/NewPlayerData.h"
@@ -20,6 +21,7 @@ sky::GameObject* CreateSaveObject() {
     player->newData = NewPlayerData::Asset.Value();
     player->dailySave = daily;
     player->endlessSave = endless;
+    player->endlessRewardData = Game::Data::EndlessRewardData::Asset.Value();
     endless->gameData = Game::Data::EndlessData::Checked();
     sky::DontDestroyOnLoad(obj);
     // Loading (or creating) the three records is one operation: one flush when all have woken.

@@ -5,12 +5,22 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
+#include "game/audio/AudioManager.h"
+#include "game/collection/OptimizeGame.h"
 #include "game/collection/SceneType.h"
 #include "game/collection/SupportFunction.h"
+#include "game/core/MGameManager.h"
+#include "game/core/QuestControl.h"
 #include "game/devtools/PopupHack.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/services/QZ_Control.h"
+#include "game/ui/popup/PopupHome.h"
+#include "game/ui/popup/PopupLoadScene.h"
+#include "game/ui/popup/PopupLoadingBegin.h"
+#include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupTapToPlay.h"
 
 using Game::Core::SceneType;
 
@@ -25,22 +35,62 @@ sky::GameObject* BuildRoot(const std::string& name) {
 }
 
 void BuildBegin(const std::string& name) {
-    BuildRoot(name);
-    // The player, daily and endless saves live on one object kept across scene loads; a return
-    // to the begin scene finds them already there.
-    if (Game::Save::PlayerSave::Instance() == nullptr) Game::Save::CreateSaveObject();
+    sky::GameObject* root = BuildRoot(name);
+    EnsureKeptObjects();
+    Game::UI::Popup::PopupLoadingBegin::Create(root->transform());
+}
+
+// The popup manager of a scene with screens, and its scene-loading screen.
+Game::UI::Popup::PopupManager* BuildPopupManager(sky::GameObject& root) {
+    sky::GameObject* obj = sky::GameObject::Create("PopupManager", root.transform());
+    auto* manager = obj->AddComponent<Game::UI::Popup::PopupManager>();
+    manager->loadScene = Game::UI::Popup::PopupLoadScene::Create(obj->transform());
+    return manager;
+}
+
+void BuildHome(const std::string& name) {
+    sky::GameObject* root = BuildRoot(name);
+    EnsureKeptObjects();
+    Game::UI::Popup::PopupManager* popups = BuildPopupManager(*root);
+    popups->Register(Game::UI::Popup::PopupHome::Create(root->transform()));
+    Game::UI::Popup::PopupTapToPlay::Create(root->transform());
+    Game::Hack::BuildHomeDevTools(*root);
+}
+
+void BuildGameplay(const std::string& name) {
+    sky::GameObject* root = BuildRoot(name);
+    EnsureKeptObjects();
+    BuildGameplayScene(*root);
 }
 
 void RegisterScene(SceneType type) {
     const std::string name = SupportFunction::GetSceneName(type);
-    sky::SceneManager::Builder builder = [name] { BuildRoot(name); };
-    if (type == SceneType::Begin) builder = [name] { BuildBegin(name); };
-    if (type == SceneType::Home) builder = [name] { Game::Hack::BuildHomeDevTools(*BuildRoot(name)); };
-    if (type == SceneType::Gameplay) builder = [name] { BuildGameplayScene(*BuildRoot(name)); };
+    sky::SceneManager::Builder builder = [name] { BuildBegin(name); };
+    if (type == SceneType::Home) builder = [name] { BuildHome(name); };
+    if (type == SceneType::Gameplay) builder = [name] { BuildGameplay(name); };
     sky::SceneManager::Get().RegisterScene(name, static_cast<int>(type), builder);
 }
 
 }  // namespace
+
+void EnsureKeptObjects() {
+    // The player, daily and endless saves live on one object kept across scene loads; a return
+    // to the begin scene finds them already there.
+    if (Game::Save::PlayerSave::Instance() == nullptr) Game::Save::CreateSaveObject();
+    if (Game::Core::MGameManager::Instance() != nullptr) return;
+    // The run-wide controllers: the game manager, the audio front with its music and effect
+    // sources, the quest hooks, the ad front and the frame pacer.
+    sky::GameObject* kept = sky::GameObject::Create("QZ_KeepObjects");
+    kept->SetActive(false);
+    sky::GameObject* audio = sky::GameObject::Create("AudioManager", kept->transform());
+    Game::Core::AudioManager::Build(*audio);
+    sky::GameObject::Create("MGameManager", kept->transform())->AddComponent<Game::Core::MGameManager>();
+    sky::GameObject::Create("QuestControl", kept->transform())->AddComponent<Game::Core::QuestControl>();
+    sky::GameObject::Create("QZ_Control", kept->transform())->AddComponent<VMSDK::QZ_Control>();
+    sky::GameObject::Create("OptimizeGame", kept->transform())->AddComponent<OptimizeGame>();
+    sky::DontDestroyOnLoad(kept);
+    kept->SetActive(true);
+}
 
 void RegisterGameScenes() {
     RegisterScene(SceneType::Begin);

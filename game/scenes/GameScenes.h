@@ -5,5 +5,10 @@
 // the scene's content hangs under.
 void RegisterGameScenes();
 
+// Builds, once per run, the objects kept across scene loads: the saves, the game manager, the
+// audio front, the quest hooks, the ad front and the frame pacer. Every scene builder calls it, so
+// a scene loaded on its own (a test, a tool) has them too.
+void EnsureKeptObjects();
+
 // Registers the scenes and loads the begin scene, the entry of the game.
 void BootGame();

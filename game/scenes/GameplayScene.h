@@ -8,8 +8,8 @@ class GameObject;
 // scene's root. Each builder also defines the object templates its area spawns (once per process)
 // and fills the object pool with them.
 //
-// - level flow: the object pool with its bullet and effect parents, the level controller, the
-//   popup manager and the scene-loading screen;
+// - level flow: the object pool with its bullet and effect parents, the popup manager with the
+//   scene-loading screen and the scrolling space backdrop, and the level controller;
 // - HUD and level popups: the heads-up display and the end-of-level, pause and revival popups;
 // - fighter: the player fighter with its touch control, weapons, shield and power wings;
 // - enemies: the enemy body, enemy bullet and explosion templates, the drop manager;

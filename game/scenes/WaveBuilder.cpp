@@ -18,6 +18,7 @@
 #include "game/waves/DefaultFormation.h"
 #include "game/waves/InfoWave.h"
 #include "game/waves/WaveManager.h"
+#include "game/scenes/FormationBuilder.h"
 
 namespace {
 
@@ -27,10 +28,10 @@ std::vector<std::vector<int>> GroupSizes() {
     std::vector<std::vector<int>> sizes(WaveManager::kFormationCount + 1, std::vector<int>{8, 8, 8});
     sizes[0] = {};
     sizes[1] = {8, 8, 8, 8, 8};
-    sizes[3] = {10, 10};
+    sizes[3] = {18, 12};
     sizes[8] = {12, 7, 12};
     sizes[9] = {24};
-    sizes[10] = {15, 15};
+    sizes[10] = {12, 20};
     sizes[11] = {35};
     sizes[12] = {6, 6, 6, 6};
     sizes[13] = {10, 10, 10};
@@ -40,9 +41,9 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[17] = {12, 12, 12};
     sizes[18] = {30};
     sizes[29] = {40};
-    sizes[30] = {6};
-    sizes[31] = {30};
-    sizes[32] = {30};
+    sizes[30] = {5};
+    sizes[31] = {43};
+    sizes[32] = {43};
     sizes[33] = {40};
     sizes[34] = {30};
     sizes[35] = {15, 18};
@@ -50,6 +51,7 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[37] = {30};
     sizes[38] = {40};
     sizes[39] = {35};
+    sizes[40] = {12, 12, 12};
     sizes[43] = {30};
     sizes[45] = {32};
     sizes[46] = {30};
@@ -127,6 +129,7 @@ void BuildWaveRunner(sky::GameObject& root) {
     auto* formation = formationObject->AddComponent<DefaultFormation>();
     formation->spawner = spawner;
     manager->defaultFormation = formation;
+    BuildFormations(*manager, *spawner);
 
     sky::GameObject* bossObject = sky::GameObject::Create("BOSS", waves->transform());
     auto* boss = bossObject->AddComponent<BOSS>();

@@ -63,6 +63,44 @@ TEST_F(ObjectModelTest, StartAndFirstUpdateComeInTheNextStep) {
     EXPECT_EQ(calls, (Calls{"a.Awake", "a.OnEnable", "a.Start", "a.Update"}));
 }
 
+// The update pass follows the hierarchy as it is at the start of each pass, whatever changed it
+// since the last one: sibling moves, re-parenting, deactivation, disabling, a new object, a
+// change made from inside Update (seen by the next pass, not the running one).
+TEST_F(ObjectModelTest, UpdateOrderFollowsEveryChangeToTheHierarchy) {
+    GameObject* root = GameObject::Create("root");
+    GameObject* a = GameObject::Create("a", root->transform());
+    GameObject* b = GameObject::Create("b", root->transform());
+    GameObject* c = GameObject::Create("c", root->transform());
+    for (GameObject* g : {a, b, c}) g->AddComponent<Recorder>(g->Name());
+    Step();
+    auto updates = [&] {
+        calls.clear();
+        Step();
+        Calls out;
+        for (const std::string& call : calls) {
+            if (call.size() > 7 && call.compare(call.size() - 7, 7, ".Update") == 0) out.push_back(call.substr(0, call.size() - 7));
+        }
+        return out;
+    };
+    EXPECT_EQ(updates(), (Calls{"a", "b", "c"}));
+    c->transform()->SetAsFirstSibling();
+    EXPECT_EQ(updates(), (Calls{"c", "a", "b"}));
+    a->transform()->SetParent(c->transform());
+    EXPECT_EQ(updates(), (Calls{"c", "a", "b"})) << "a child comes right after its parent";
+    c->SetActive(false);
+    EXPECT_EQ(updates(), (Calls{"b"}));
+    c->SetActive(true);
+    b->GetComponent<Recorder>()->SetEnabled(false);
+    EXPECT_EQ(updates(), (Calls{"c", "a"}));
+    GameObject* d = GameObject::Create("d", root->transform());
+    d->AddComponent<Recorder>("d");
+    EXPECT_EQ(updates(), (Calls{"c", "a", "d"})) << "a new object updates in its first step, after its Start";
+    a->GetComponent<Recorder>()->onUpdate = [&](Recorder&) { b->GetComponent<Recorder>()->SetEnabled(true); };
+    EXPECT_EQ(updates(), (Calls{"c", "a", "d"})) << "the running pass keeps the list it started with";
+    a->GetComponent<Recorder>()->onUpdate = nullptr;
+    EXPECT_EQ(updates(), (Calls{"c", "a", "b", "d"}));
+}
+
 TEST_F(ObjectModelTest, ActivationRunsParentsBeforeChildrenAndAwakeThenEnablePerComponent) {
     GameObject* parent = GameObject::Create("p");
     parent->SetActive(false);

@@ -592,4 +592,52 @@ TEST_F(PhysicsTest, CollidersLeaveTheWorldWithTheirObjects) {
     EXPECT_EQ(world.ColliderCount(), 1u);
 }
 
+// A pooled bullet inside a zone is recycled and handed out again before the next step, the way an
+// object pool does it: deactivated, reset for reuse, placed, activated. The Exit of its last use
+// must not reach the new use; the zone still hears that its contact ended, with the collider gone.
+struct ReuseCase {
+    const char* name;
+    Vec2 reusedAt;
+    int bulletEnters;  // after the recycle
+    int zoneEnters;
+};
+
+class PooledReuse : public PhysicsTest, public testing::WithParamInterface<ReuseCase> {};
+
+TEST_P(PooledReuse, TheOldUsesExitReachesOnlyTheOtherSide) {
+    const ReuseCase& c = GetParam();
+    GameObject* zone = Circle("zone", {0.0f, 0.0f}, 0.5f, true);
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* bullet = Circle("bullet", {0.1f, 0.0f}, 0.1f, true);
+    Body(bullet, RigidbodyType2D::Kinematic);
+    auto* bulletLog = bullet->AddComponent<ContactLog>();
+    Step(2);
+    ASSERT_EQ(zoneLog->Count("trigger-enter"), 1);
+    ASSERT_EQ(bulletLog->Count("trigger-enter"), 1);
+    bulletLog->entries.clear();
+    zoneLog->entries.clear();
+
+    bullet->SetActive(false);
+    sky::Engine::Get().ResetForReuse(*bullet);
+    bullet->transform()->SetPosition(Vec3(c.reusedAt));
+    bullet->SetActive(true);
+    Step(3);
+
+    EXPECT_EQ(bulletLog->Count("trigger-exit"), 0) << c.name << ": the new use never touched the old contact";
+    EXPECT_EQ(bulletLog->Count("trigger-enter"), c.bulletEnters) << c.name;
+    ASSERT_EQ(zoneLog->Count("trigger-exit"), 1) << c.name;
+    EXPECT_EQ(zoneLog->entries.front().what, "trigger-exit") << c.name << ": the old contact ends first";
+    EXPECT_EQ(zoneLog->entries.front().other, "<gone>") << c.name << ": the old use's collider is not handed out";
+    EXPECT_EQ(zoneLog->Count("trigger-enter"), c.zoneEnters) << c.name;
+    if (c.zoneEnters > 0) {
+        EXPECT_EQ(zoneLog->entries[1].what, "trigger-enter");
+        EXPECT_EQ(zoneLog->entries[1].other, "bullet") << c.name << ": the new use is a contact of its own";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Pool, PooledReuse,
+                         testing::Values(ReuseCase{"ReusedElsewhere", {5.0f, 0.0f}, 0, 0},
+                                         ReuseCase{"ReusedOnTheSameSpot", {0.1f, 0.0f}, 1, 1}),
+                         [](const testing::TestParamInfo<ReuseCase>& info) { return std::string(info.param.name); });
+
 }  // namespace

@@ -47,7 +47,9 @@ struct SceneCase {
 
 TEST_F(GameScenesTest, EachSceneIsRegisteredByNameAndBuildIndex) {
     RegisterGameScenes();
-    const SceneCase cases[] = {{0, "BeginScene"}, {1, "HomeScene"}, {2, "GameplayScene"}};
+    // The begin scene comes last: its loading screen starts the held load of the home scene at
+    // once, which a direct load in the next frame would be replaced by.
+    const SceneCase cases[] = {{2, "GameplayScene"}, {1, "HomeScene"}, {0, "BeginScene"}};
     for (const SceneCase& c : cases) {
         EXPECT_TRUE(engine->scenes().HasScene(c.name)) << c.name;
         engine->scenes().LoadScene(c.buildIndex);

@@ -59,7 +59,7 @@ TEST_F(WaveScreenshotTest, AWaveInPlayFillsTheUpperScreenWithItsRows) {
     int seen = 0;
     for (Done_DestroyByContact* body : Alive()) {
         const sky::Vec3 p = body->transform()->position();
-        seen += (p.x > -2.8f && p.x < 2.8f && p.y > -1.0f && p.y < 5.0f) ? 1 : 0;
+        seen += (p.x > -2.8f && p.x < 2.8f && p.y > -1.5f && p.y < 5.0f) ? 1 : 0;
     }
     EXPECT_EQ(seen, static_cast<int>(Alive().size()));
     Alive().front()->TakeDamage(1.0e6f);

@@ -1,0 +1,48 @@
+#include "game/scenes/FormationBuilder.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "game/waves/InfoWave.h"
+#include "game/waves/Type1.h"
+#include "game/waves/Type10.h"
+#include "game/waves/Type11.h"
+#include "game/waves/Type17.h"
+#include "game/waves/Type3.h"
+#include "game/waves/Type30.h"
+#include "game/waves/Type31.h"
+#include "game/waves/Type32.h"
+#include "game/waves/Type35.h"
+#include "game/waves/Type39.h"
+#include "game/waves/Type40.h"
+#include "game/waves/Type8.h"
+#include "game/waves/Type9.h"
+#include "game/waves/WaveManager.h"
+
+namespace {
+
+template <class T>
+void Add(WaveManager& manager, InfoWave& spawner, int id) {
+    sky::GameObject* object = sky::GameObject::Create("Type" + std::to_string(id), manager.transform());
+    T* formation = object->AddComponent<T>();
+    formation->Bind(&spawner);
+    manager.formations[static_cast<size_t>(id)] = formation;
+}
+
+}  // namespace
+
+void BuildFormations(WaveManager& manager, InfoWave& spawner) {
+    Add<Type1>(manager, spawner, 1);
+    Add<Type3>(manager, spawner, 3);
+    Add<Type8>(manager, spawner, 8);
+    Add<Type9>(manager, spawner, 9);
+    Add<Type10>(manager, spawner, 10);
+    Add<Type11>(manager, spawner, 11);
+    Add<Type17>(manager, spawner, 17);
+    Add<Type30>(manager, spawner, 30);
+    Add<Type31>(manager, spawner, 31);
+    Add<Type32>(manager, spawner, 32);
+    Add<Type35>(manager, spawner, 35);
+    Add<Type39>(manager, spawner, 39);
+    Add<Type40>(manager, spawner, 40);
+}

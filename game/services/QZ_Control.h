@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "game/collection/Singleton.h"
+
+namespace sky {
+struct AdEvent;
+}
+
+namespace VMSDK {
+
+// The ad front of the game over the mediation SDK: interstitials between screens and rewarded ads
+// for the in-game rewards. One instance on the object kept across scene loads; with none (a scene
+// started on its own, a tool) every call behaves as if no ad were ready.
+class QZ_Control : public Tovrin::Collection::Singleton<QZ_Control> {
+public:
+    static constexpr const char* kInterUnit = "skyburst_inter";
+    static constexpr const char* kRewardUnit = "skyburst_rewarded";
+    // A reward that the SDK reports after the ad has closed still counts within this time.
+    static constexpr double kLateRewardSeconds = 0.5;
+
+    // Shows an interstitial unless ads are removed; `callBack` runs once the ad has closed, or at
+    // once when none is ready or ads are removed.
+    static void ShowInterAds(std::function<void()> callBack, const std::string& where);
+    // Shows a rewarded ad; `callBack(true)` once if the reward was earned, else `callBack(false)`.
+    // With no ad ready the callback is not called. A second request while one shows is refused.
+    static void ShowRewardAds(std::function<void(bool)> callBack, const std::string& where, int level);
+    static bool IsRemoveAds();
+    static bool IsRewardReady();
+
+    void Awake() override;
+    void Start() override;
+
+private:
+    void OnAdEvent(const sky::AdEvent& event);
+    void FinishInter();
+    void FinishReward();
+    sky::Routine IE_WaitLateReward();
+
+    std::function<void()> m_interCallBack;
+    std::function<void(bool)> m_rewardCallBack;
+    bool m_interShowing = false;
+    bool m_rewardShowing = false;
+    bool m_rewardEarned = false;
+    bool m_rewardClosing = false;
+};
+
+// What the ad front knows about the app's launch.
+class QZ_Interface : public sky::EngineService {
+public:
+    // Set when the ad front starts; while set, a return of the app to the foreground shows no
+    // app-open ad. The begin-scene loading screen clears it.
+    bool isJustLaunch = true;
+    static QZ_Interface& Current() { return sky::Engine::Get().GetService<QZ_Interface>(); }
+};
+
+// The medium-rectangle ad of the menus.
+class QZ_Ad {
+public:
+    static constexpr const char* kMrecUnit = "skyburst_mrec";
+    // Hides the medium rectangle and reloads it unless ads are removed.
+    static void DestroyMREC();
+};
+
+// The stack of medium-rectangle requests of the open screens.
+class MrecController : public sky::EngineService {
+public:
+    int requests = 0;
+    static MrecController& Instance() { return sky::Engine::Get().GetService<MrecController>(); }
+    // Empties the request stack and removes the medium rectangle.
+    void Clear();
+};
+
+}  // namespace VMSDK

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/sdk/SimAdMediation.h"
+#include "game/core/GameplayControl.h"
+#include "game/core/MGameManager.h"
+#include "game/scenes/GameScenes.h"
+#include "game/services/LogManager.h"
+#include "game/ui/popup/BasePopup.h"
+#include "game/ui/popup/PopupManager.h"
+#include "tests/game/save/save_fixture.h"
+
+namespace flowtest {
+
+// A popup standing in for a screen of another area: it records its shows and, when asked to
+// decide, shows itself only when told to.
+class StubPopup : public Game::UI::Popup::BasePopup {
+public:
+    bool showOnCheck = false;
+    int shows = 0;
+    int checks = 0;
+    void Show() override {
+        ++shows;
+        BasePopup::Show();
+    }
+    void CheckShow() override {
+        ++checks;
+        if (showOnCheck) Show();
+    }
+};
+
+// The game's real scenes in a headless engine with its own store and clock.
+class FlowTest : public savetest::SaveTest {
+protected:
+    static constexpr int kFps = 60;
+
+    void SetUp() override {
+        SaveTest::SetUp();
+        RegisterGameScenes();
+        levelLogs.clear();
+        VMNetWork::LogManager::Get().onLevel.AddListener(nullptr, [this](const VMNetWork::CSLevelLog& log) {
+            levelLogs.push_back(log);
+        });
+    }
+
+    static Game::Core::MGameManager* Manager() { return Game::Core::MGameManager::Instance(); }
+    static Game::Core::GameplayControl* Level() { return Game::Core::GameplayControl::Instance(); }
+    static Game::UI::Popup::PopupManager* Popups() { return Game::UI::Popup::PopupManager::Instance(); }
+    std::string SceneName() const { return engine->scenes().ActiveSceneName(); }
+    void Seconds(double s) { Step(static_cast<int>(s * kFps + 0.5)); }
+
+    // Builds the saves and the run-wide objects as the begin scene does.
+    void Keep() {
+        EnsureKeptObjects();
+        Step();
+    }
+    static void PassLevels(int count) {
+        for (int i = 0; i < count; ++i) Player()->Level_SetState(i, Game::Data::DifficultType::Normal, false);
+    }
+    // Loads a scene on its own and runs its first frame.
+    void Load(const char* name) {
+        engine->scenes().LoadScene(name);
+        Step();
+    }
+    // Starts a level in the gameplay scene directly, in the given mode.
+    void StartLevel(Game::Core::GameMode mode, int level) {
+        Keep();
+        Manager()->SetMode(mode);
+        Manager()->SetLevel(level);
+        Load("GameplayScene");
+        Step();
+    }
+    // A stand-in popup of the given type in the running scene, registered with its manager.
+    StubPopup* AddStub(Game::UI::Popup::PopupType type) {
+        auto* stub = sky::GameObject::Create("Stub")->AddComponent<StubPopup>();
+        stub->type = type;
+        Popups()->Register(stub);
+        return stub;
+    }
+    // A click at a canvas point (1080 x 1920, origin bottom-left), as the player's finger does.
+    void Tap(sky::Vec2 at) {
+        sky::Input::InjectMouseButton(sky::MouseButton::Left, true, at);
+        Step();
+        sky::Input::InjectMouseButton(sky::MouseButton::Left, false, at);
+        Step();
+    }
+    // Runs frames until the scene is active; false when it never came.
+    bool RunUntilScene(const std::string& name, int maxFrames = 600) {
+        return engine->StepUntil([&] { return SceneName() == name; }, maxFrames);
+    }
+
+    std::vector<VMNetWork::CSLevelLog> levelLogs;
+};
+
+}  // namespace flowtest

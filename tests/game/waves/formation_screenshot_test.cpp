@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
+#include "game/waves/Type1.h"
+#include "game/waves/Type10.h"
+#include "game/waves/Type11.h"
+#include "game/waves/Type17.h"
+#include "game/waves/Type3.h"
+#include "game/waves/Type30.h"
+#include "game/waves/Type31.h"
+#include "game/waves/Type32.h"
+#include "game/waves/Type35.h"
+#include "game/waves/Type39.h"
+#include "game/waves/Type40.h"
+#include "game/waves/Type8.h"
+#include "game/waves/Type9.h"
+#include "tests/support/FormationFixture.h"
+
+namespace {
+
+// Shots go to SKY_SHOT_DIR when it is set (and stay there for a look), else to a temporary folder
+// that is removed afterwards.
+class FormationScreenshotTest : public skytest::FormationTest {
+protected:
+    void SetUp() override {
+        FormationTest::SetUp();
+        const char* keep = std::getenv("SKY_SHOT_DIR");
+        m_keep = keep != nullptr;
+        m_dir = m_keep ? std::filesystem::path(keep)
+                       : std::filesystem::temp_directory_path() / ("sky_formation_shots_" + std::to_string(::getpid()));
+        std::filesystem::create_directories(m_dir);
+    }
+    void TearDown() override {
+        FormationTest::TearDown();
+        std::error_code ec;
+        if (!m_keep) std::filesystem::remove_all(m_dir, ec);
+    }
+
+    template <class T>
+    void Shoot(int id, const std::vector<int>& sizes, double settle) {
+        Start<T>(id, sizes);
+        StepSeconds(settle);
+        sky::GameObject* label = sky::GameObject::Create("FormationLabel");
+        label->transform()->SetPosition({0.0f, -4.3f, 0.0f});
+        auto* text = label->AddComponent<sky::TextMesh>();
+        text->SetText("formation " + std::to_string(id));
+        text->SetFontSize(36);
+        Step(1);
+        const std::string path = (m_dir / ("formation_" + std::to_string(id) + ".png")).string();
+        EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
+        EXPECT_TRUE(std::filesystem::exists(path));
+        sky::GameObject::Destroy(label);
+        EndWave(id);
+    }
+
+    std::filesystem::path m_dir;
+    bool m_keep = false;
+};
+
+TEST_F(FormationScreenshotTest, EveryFormationsFinalLayout) {
+    Shoot<Type1>(1, {8, 8, 8, 8, 8}, 13.0);
+    Shoot<Type3>(3, {18, 12}, 2.5);
+    Shoot<Type8>(8, {12, 7, 12}, 2.5);
+    Shoot<Type9>(9, {24}, 2.5);
+    Shoot<Type10>(10, {12, 20}, 2.5);
+    Shoot<Type11>(11, {35}, 5.0);
+    Shoot<Type17>(17, {12, 12, 12}, 3.2);
+    Shoot<Type30>(30, {5}, 1.5);
+    Shoot<Type31>(31, {43}, 2.5);
+    Shoot<Type32>(32, {43}, 2.5);
+    Shoot<Type35>(35, {15, 18}, 2.5);
+    Shoot<Type39>(39, {35}, 5.0);
+    Shoot<Type40>(40, {12, 12, 12}, 3.2);
+}
+
+}  // namespace
