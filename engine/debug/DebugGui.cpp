@@ -252,6 +252,53 @@ void DebugGui::Label(Rect rect, const std::string& text, const GuiStyle& style) 
     ImGui::GetForegroundDrawList()->AddText(font, size, pos, col, text.c_str());
 }
 
+namespace {
+bool Drawing() {
+    DebugGui* gui = DebugGui::Find();
+    return gui != nullptr && gui->active();
+}
+}  // namespace
+
+void DebugGui::Text(const std::string& text) {
+    if (Drawing()) ImGui::TextUnformatted(text.c_str());
+}
+
+bool DebugGui::Button(const std::string& label) { return Drawing() && ImGui::Button(label.c_str()); }
+
+bool DebugGui::Checkbox(const std::string& label, bool& value) {
+    return Drawing() && ImGui::Checkbox(label.c_str(), &value);
+}
+
+bool DebugGui::InputText(const std::string& label, std::string& value) {
+    if (!Drawing()) return false;
+    char buffer[kInputChars + 1] = {};
+    value.copy(buffer, kInputChars);
+    if (!ImGui::InputText(label.c_str(), buffer, sizeof buffer)) return false;
+    value = buffer;
+    return true;
+}
+
+bool DebugGui::Combo(const std::string& label, int& selected, const std::vector<std::string>& options) {
+    if (!Drawing() || options.empty()) return false;
+    int shown = selected >= 0 && selected < static_cast<int>(options.size()) ? selected : 0;
+    bool changed = false;
+    if (ImGui::BeginCombo(label.c_str(), options[static_cast<size_t>(shown)].c_str())) {
+        for (size_t i = 0; i < options.size(); ++i) {
+            bool isSelected = static_cast<int>(i) == shown;
+            if (ImGui::Selectable(options[i].c_str(), isSelected)) {
+                selected = static_cast<int>(i);
+                changed = true;
+            }
+        }
+        ImGui::EndCombo();
+    }
+    return changed;
+}
+
+void DebugGui::SameLine() {
+    if (Drawing()) ImGui::SameLine();
+}
+
 std::string DebugGui::FrameTimeText(float deltaSeconds) {
     if (!Mathf::IsFinite(deltaSeconds) || deltaSeconds < 0.0f) deltaSeconds = 0.0f;
     float ms = deltaSeconds * 1000.0f;

@@ -54,6 +54,18 @@ public:
     // The frame-time overlay: upper-left, white, font size 2 % of the screen height.
     static void FrameTimeOverlay(float deltaSeconds);
 
+    // Widgets for the panels drawn inside the developer window. Without a running ImGui (headless,
+    // optimised builds, not allowed) they draw nothing, change nothing and report no click.
+    static void Text(const std::string& text);
+    static bool Button(const std::string& label);
+    static bool Checkbox(const std::string& label, bool& value);
+    // A one-line text field of at most kInputChars characters; true on the frame it changes.
+    static constexpr size_t kInputChars = 63;
+    static bool InputText(const std::string& label, std::string& value);
+    // A drop-down over `options`; an index outside them shows the first entry.
+    static bool Combo(const std::string& label, int& selected, const std::vector<std::string>& options);
+    static void SameLine();
+
     // Engine panels drawn inside the developer window, in adding order.
     int AddPanel(std::string title, std::function<void()> draw);
     void RemovePanel(int id);

@@ -13,12 +13,14 @@
 #include "engine/render/Drawable.h"
 #include "engine/tween/Tweens.h"
 #include "game/collection/ObjectPool.h"
+#include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
 #include "game/combat/ManageSpawPresent.h"
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
+#include "game/devtools/HackMode.h"
 #include "game/player/PlayerController.h"
 #include "game/save/EndlessSave.h"
 #include "game/save/PlayerSave.h"
@@ -270,6 +272,7 @@ void Done_DestroyByContact::Huy() {
 
 void Done_DestroyByContact::TakeDamage(float dame) {
     const float d = dame + dame * DamageBoost();
+    if (Game::Hack::HackMode::IsDebugDmg) RVDebug::Log("dame::" + sky::Log::Format("%g", d));
     if (!isTakingDmg && Skeleton() != nullptr && gameObject()->activeInHierarchy()) {
         StartRoutine("IE_SetTakeDmg", IE_SetTakeDmg());
     }

@@ -306,3 +306,5 @@ void ManageSpawPresent::Update() {
     RD = sky::Random::Range(0, 2);
     SpawPresent(RD == 0 ? kBulletPresent : kPowPresent);
 }
+
+void ManageSpawPresent::ShowGemEgect() {}

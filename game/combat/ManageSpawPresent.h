@@ -125,4 +125,7 @@ private:
     MoveInLine* Place(int type, sky::Vec3 position, float fall);
 
     bool m_firstFrameDone = false;
+
+    // The gem shower (a developer cheat); the gem effect is not built yet.
+    void ShowGemEgect();
 };

@@ -17,6 +17,7 @@
 #include "game/data/BossData.h"
 #include "game/data/BounsType.h"
 #include "game/data/EndlessRewardData.h"
+#include "game/devtools/HackMode.h"
 #include "game/data/FighterData.h"
 #include "game/data/FighterType.h"
 #include "game/data/ItemType.h"
@@ -372,7 +373,12 @@ void GameplayControl::DailySetup() {
     // The tier played is the one before the stored state; a state that was never advanced allows
     // no revival rather than a negative count.
     maxRevival = std::max(0, static_cast<int>(raid) - 1);
-    if (manager != nullptr && daily != nullptr) manager->SetBossID(daily->RaidBossId());
+    // A tester may force the raid boss.
+    if (manager != nullptr && Game::Hack::HackMode::RaidBossId) {
+        manager->SetBossID(Game::Hack::HackMode::BossId);
+    } else if (manager != nullptr && daily != nullptr) {
+        manager->SetBossID(daily->RaidBossId());
+    }
     if (auto* waves = WAVE_MANAGER()) waves->SetupWave(GameMode::DailyChallenger);
 }
 

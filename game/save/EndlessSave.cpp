@@ -3,6 +3,7 @@
 #include "engine/core/Random.h"
 #include "game/collection/RVDebug.h"
 #include "game/data/EndlessData.h"
+#include "game/devtools/HackMode.h"
 #include "game/save/CustomPrefs.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveFunction.h"
@@ -18,7 +19,6 @@ using Tovrin::Collection::TimeSystem;
 namespace {
 
 // The developer panel's cheat switch lets every endless run start.
-constexpr const char* kHackModeKey = "PopupHack_HackMode_Enable";
 
 // The first `maxChars` characters of UTF-8 text, cut on a character boundary.
 std::string LimitCharacters(const std::string& text, int maxChars) {
@@ -99,7 +99,7 @@ bool EndlessSave::StartSweepRun() {
 }
 
 bool EndlessSave::IsPlayable() const {
-    return m_data.FreeTurn > 0 || m_data.PaidTurn > 0 || CustomPrefs::GetInt(kHackModeKey, 0) == 1;
+    return m_data.FreeTurn > 0 || m_data.PaidTurn > 0 || Game::Hack::HackMode::Enable();
 }
 
 #define SKY_ENDLESS_SETTER(Setter, field) \

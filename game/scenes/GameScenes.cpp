@@ -11,6 +11,7 @@
 #include "game/collection/SupportFunction.h"
 #include "game/core/MGameManager.h"
 #include "game/core/QuestControl.h"
+#include "game/devtools/PopupHack.h"
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameplayScene.h"
@@ -53,6 +54,7 @@ void BuildHome(const std::string& name) {
     Game::UI::Popup::PopupManager* popups = BuildPopupManager(*root);
     popups->Register(Game::UI::Popup::PopupHome::Create(root->transform()));
     Game::UI::Popup::PopupTapToPlay::Create(root->transform());
+    Game::Hack::BuildHomeDevTools(*root);
 }
 
 void BuildGameplay(const std::string& name) {

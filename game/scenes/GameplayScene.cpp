@@ -1,5 +1,7 @@
 #include "game/scenes/GameplayScene.h"
 
+#include "game/devtools/HackInGame.h"
+
 void BuildGameplayScene(sky::GameObject& root) {
     BuildGameplayFlow(root);
     BuildGameplayHud(root);
@@ -7,4 +9,5 @@ void BuildGameplayScene(sky::GameObject& root) {
     BuildEnemies(root);
     BuildWaveRunner(root);
     BuildHazards(root);
+    Game::Hack::BuildGameplayDevTools(root);
 }

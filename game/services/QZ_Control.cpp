@@ -6,6 +6,7 @@
 #include "engine/sdk/Sdk.h"
 #include "game/collection/RVDebug.h"
 #include "game/core/MGameManager.h"
+#include "game/devtools/HackMode.h"
 #include "game/save/PlayerSave.h"
 #include "game/services/RemoteSetting.h"
 
@@ -64,6 +65,11 @@ void QZ_Control::ShowInterAds(std::function<void()> callBack, const std::string&
 
 void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::string& where, int level) {
     RVDebug::LogFormat("Request rewarded: {} (level {})", where, level);
+    // Testers' switches: the ad counts as watched at once and nothing is shown.
+    if (Game::Hack::HackMode::Enable() || Game::Hack::HackMode::RemoveReward) {
+        if (callBack) callBack(true);
+        return;
+    }
     QZ_Control* self = Instance();
     if (self == nullptr || self->m_rewardShowing || self->m_interShowing) return;
     if (!sky::Sdk::Mediation().IsReady(sky::AdFormat::Rewarded, kRewardUnit)) return;

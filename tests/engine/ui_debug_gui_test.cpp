@@ -84,6 +84,28 @@ TEST_F(UiDebugGuiTest, FrameTimeTextShowsMillisecondsAndWholeFps) {
     for (const FrameTimeCase& c : cases) EXPECT_EQ(sky::DebugGui::FrameTimeText(c.delta), c.expect);
 }
 
+TEST_F(UiDebugGuiTest, HeadlessTheWidgetsChangeNothingAndReportNoClick) {
+    sky::DebugGui& gui = sky::DebugGui::Get();
+    gui.SetAllowed(true);
+    bool flag = true;
+    std::string text = "12";
+    int selected = 5;
+    bool anyClick = false;
+    gui.AddPanel("Widgets", [&] {
+        sky::DebugGui::Text("label");
+        anyClick |= sky::DebugGui::Button("press");
+        anyClick |= sky::DebugGui::Checkbox("flag", flag);
+        anyClick |= sky::DebugGui::InputText("text", text);
+        anyClick |= sky::DebugGui::Combo("pick", selected, {"a", "b"});
+        sky::DebugGui::SameLine();
+    });
+    Step(2);
+    EXPECT_FALSE(anyClick);
+    EXPECT_TRUE(flag);
+    EXPECT_EQ(text, "12");
+    EXPECT_EQ(selected, 5);
+}
+
 TEST_F(UiDebugGuiTest, TheLogPanelKeepsRecentLines) {
     sky::DebugGui& gui = sky::DebugGui::Get();
     sky::Log::Warning("shield expired early");
@@ -152,6 +174,31 @@ TEST_F(UiDebugGuiWindowTest, AllowedWithAWindowTheDeveloperPanelDraws) {
     gui.SetAllowed(false);
     engine->StepFrames(1);
     EXPECT_FALSE(gui.active());
+}
+
+TEST_F(UiDebugGuiWindowTest, PanelWidgetsDrawInTheDeveloperWindow) {
+    if (!sky::DebugGui::kCompiledIn) GTEST_SKIP() << "the panel is compiled out of optimised builds";
+    sky::DebugGui& gui = sky::DebugGui::Get();
+    gui.Attach(window);
+    gui.SetAllowed(true);
+    bool flag = false;
+    // Longer than the field holds: it is cut, never overrun.
+    std::string text(200, 'x');
+    int selected = 9;
+    int draws = 0;
+    gui.AddPanel("Widgets", [&] {
+        ++draws;
+        sky::DebugGui::Text("label");
+        sky::DebugGui::Button("press");
+        sky::DebugGui::Checkbox("flag", flag);
+        sky::DebugGui::InputText("text", text);
+        sky::DebugGui::Combo("pick", selected, {"a", "b"});
+        sky::DebugGui::Combo("none", selected, {});
+    });
+    engine->StepFrames(3);
+    EXPECT_TRUE(gui.active());
+    EXPECT_EQ(draws, 3);
+    EXPECT_EQ(selected, 9) << "an index off the list is only shown as the first entry";
 }
 
 TEST_F(UiDebugGuiWindowTest, WhileThePanelHasTheMouseTheGameSeesNone) {

@@ -8,6 +8,7 @@
 
 #include "game/data/EndlessData.h"
 #include "game/data/TempLevelData.h"
+#include "game/devtools/HackMode.h"
 #include "game/save/CustomPrefs.h"
 #include "game/save/SaveLinks.h"
 #include "tests/game/save/save_fixture.h"
@@ -128,7 +129,8 @@ TEST_F(EndlessSaveTest, PlayableWithATurnLeftOrTheCheatSwitch) {
         {"one paid turn", 0, 1, false, true},
         {"one free turn", 1, 0, false, true},
         {"no turn left", 0, 0, false, false},
-        {"no turn left, cheat switch on", 0, 0, true, true},
+        // The cheat switch counts only in builds that carry the cheat tools.
+        {"no turn left, cheat switch on", 0, 0, true, Game::Hack::kCheatsBuilt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
