@@ -119,13 +119,13 @@ public:
     void Start() override;
     void Update() override;
 
+    // The gem shower (a developer cheat); the gem effect is not built yet.
+    void ShowGemEgect();
+
 private:
     sky::Routine DemGiayRaQua();
     sky::Routine rd();
     MoveInLine* Place(int type, sky::Vec3 position, float fall);
 
     bool m_firstFrameDone = false;
-
-    // The gem shower (a developer cheat); the gem effect is not built yet.
-    void ShowGemEgect();
 };
