@@ -178,21 +178,49 @@ std::vector<LV1_W1_ALL::Bodies> LV1_W1_ALL::Split(const Bodies& all, const std::
     return runs;
 }
 
+std::vector<sky::Vec3> LV1_W1_ALL::PairPath(const PairFlight& flight, float column) const {
+    const float factor = flight.liveAspect ? SupportFunction::FixedScreenAspect() : tyle;
+    std::vector<sky::Vec3> path;
+    path.reserve(flight.points.size());
+    for (const sky::Vec3& p : flight.points) path.push_back(p * factor);
+    for (int index : flight.lifted) {
+        if (index < 0 || index >= static_cast<int>(path.size())) continue;
+        FixPosYForIpad(flight.points[static_cast<size_t>(index)].y, path[static_cast<size_t>(index)],
+                       flight.liftWaveId);
+    }
+    if (flight.endAtColumn && !path.empty()) path.back().x = column * tyle;
+    return path;
+}
+
 void LV1_W1_ALL::FlyPair(const Bodies& a, const Bodies& b, const PairFlight& flight, float extraTime) {
-    const std::vector<sky::Vec3> left = Scaled(flight.points);
-    const std::vector<sky::Vec3> right = MirrorX(left);
-    auto fly = [&](const Bodies& group, const std::vector<sky::Vec3>& path, float column) {
-        if (path.empty()) return;
+    const sky::PathOptions options = flight.straight ? Straight() : CatmullRom();
+    const float cellScale = flight.endAtColumn ? tyle * tyle : tyle;
+    PairFlight mirrored = flight;
+    for (sky::Vec3& p : mirrored.points) p.x = -p.x;
+    auto fly = [&](const Bodies& group, bool mirror, float column, float settle) {
+        const std::vector<sky::Vec3> shared = PairPath(mirror ? mirrored : flight, column);
         const size_t n = std::min(group.size(), flight.rows.size());
         for (size_t i = 0; i < n; ++i) {
+            const float row = flight.rows[i];
+            std::vector<sky::Vec3> path = shared;
+            if (flight.bodyPath != nullptr) {
+                path = Scaled(flight.bodyPath(static_cast<int>(i), row));
+                if (mirror) path = MirrorX(path);
+            }
+            if (path.empty()) continue;
             const float delay = flight.stagger * static_cast<float>(i);
             Place(group[i], path.front());
-            FlyPath(group[i], path, extraTime + flight.pathSeconds, CatmullRom(), delay).SetEase(sky::Ease::Linear);
-            Fly(group[i], Scaled(column, flight.rows[i]), flight.settleSeconds, delay + flight.pathSeconds);
+            sky::Tween along =
+                FlyPath(group[i], path, extraTime + flight.pathSeconds, options, delay).SetEase(sky::Ease::Linear);
+            if (flight.bodyPath != nullptr) continue;
+            // A longer wave time keeps the path running past the settle: the settle takes the body
+            // from wherever it is on the path, so the picture still forms.
+            Fly(group[i], {column * cellScale, row * tyle, 0.0f}, settle, delay + flight.pathSeconds)
+                .OnStart([along] { along.Kill(); });
         }
     };
-    fly(a, left, flight.columnA);
-    fly(b, right, flight.columnB);
+    fly(a, false, flight.columnA, flight.settleSeconds);
+    fly(b, true, flight.columnB, flight.settleSecondsB >= 0.0f ? flight.settleSecondsB : flight.settleSeconds);
 }
 
 void LV1_W1_ALL::GatherLinear(const Bodies& bodies, sky::Vec3 start, bool startLocal, const CellFn& cell,
