@@ -1,10 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
 #include "game/waves/PairFormation.h"
 #include "tests/support/FormationFixture.h"
 
@@ -231,6 +238,36 @@ TEST_F(PairFormationTest, ScreenFactorScalesTheZigzagColumnsTwiceAndLiftsTheHigh
     StepSeconds(5.95);
     ExpectNear(At(sweep[0]), V{2.45f * kTall, 2.8f * kTall, 0.0f}, "the cells are not lifted");
     EndWave(29);
+}
+
+// Shots go to SKY_SHOT_DIR when it is set (and stay there for a look), else to a temporary folder
+// that is removed afterwards.
+TEST_F(PairFormationTest, EachPicturesFinalLayoutOnScreen) {
+    const char* keep = std::getenv("SKY_SHOT_DIR");
+    const std::filesystem::path dir = keep != nullptr ? std::filesystem::path(keep)
+                                                      : std::filesystem::temp_directory_path() /
+                                                            ("sky_pair_shots_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    for (const Picture& picture : kPictures) {
+        SCOPED_TRACE("formation " + std::to_string(picture.id));
+        Begin(picture.id, {picture.count});
+        double last = 0.0;
+        for (const Cell& cell : picture.cells) last = std::max(last, cell.seconds);
+        StepSeconds(last + 0.2);
+        sky::GameObject* label = sky::GameObject::Create("FormationLabel");
+        label->transform()->SetPosition({0.0f, -4.3f, 0.0f});
+        auto* text = label->AddComponent<sky::TextMesh>();
+        text->SetText("formation " + std::to_string(picture.id));
+        text->SetFontSize(36);
+        Step(1);
+        const std::string path = (dir / ("formation_" + std::to_string(picture.id) + ".png")).string();
+        EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
+        EXPECT_TRUE(std::filesystem::exists(path));
+        sky::GameObject::Destroy(label);
+        EndWave(picture.id);
+    }
+    std::error_code ec;
+    if (keep == nullptr) std::filesystem::remove_all(dir, ec);
 }
 
 }  // namespace
