@@ -17,15 +17,27 @@
 #include "game/waves/Type20.h"
 #include "game/waves/Type21.h"
 #include "game/waves/Type22.h"
+#include "game/waves/Type29.h"
 #include "game/waves/Type3.h"
 #include "game/waves/Type30.h"
 #include "game/waves/Type31.h"
 #include "game/waves/Type32.h"
+#include "game/waves/Type33.h"
+#include "game/waves/Type34.h"
 #include "game/waves/Type35.h"
+#include "game/waves/Type36.h"
+#include "game/waves/Type37.h"
+#include "game/waves/Type38.h"
 #include "game/waves/Type39.h"
 #include "game/waves/Type40.h"
 #include "game/waves/Type41.h"
 #include "game/waves/Type42.h"
+#include "game/waves/Type43.h"
+#include "game/waves/Type45.h"
+#include "game/waves/Type46.h"
+#include "game/waves/Type47.h"
+#include "game/waves/Type48.h"
+#include "game/waves/Type50.h"
 #include "game/waves/Type8.h"
 #include "game/waves/Type9.h"
 #include "game/waves/WaveManager.h"
@@ -59,12 +71,24 @@ void BuildFormations(WaveManager& manager, InfoWave& spawner) {
     Add<Type20>(manager, spawner, 20);
     Add<Type21>(manager, spawner, 21);
     Add<Type22>(manager, spawner, 22);
+    Add<Type29>(manager, spawner, 29);
     Add<Type30>(manager, spawner, 30);
     Add<Type31>(manager, spawner, 31);
     Add<Type32>(manager, spawner, 32);
+    Add<Type33>(manager, spawner, 33);
+    Add<Type34>(manager, spawner, 34);
     Add<Type35>(manager, spawner, 35);
+    Add<Type36>(manager, spawner, 36);
+    Add<Type37>(manager, spawner, 37);
+    Add<Type38>(manager, spawner, 38);
     Add<Type39>(manager, spawner, 39);
     Add<Type40>(manager, spawner, 40);
     Add<Type41>(manager, spawner, 41);
     Add<Type42>(manager, spawner, 42);
+    Add<Type43>(manager, spawner, 43);
+    Add<Type45>(manager, spawner, 45);
+    Add<Type46>(manager, spawner, 46);
+    Add<Type47>(manager, spawner, 47);
+    Add<Type48>(manager, spawner, 48);
+    Add<Type50>(manager, spawner, 50);
 }

@@ -214,23 +214,49 @@ void LV1_W1_ALL::FlyStaged(const Bodies& bodies, const StagedFlight& flight) {
     }
 }
 
+std::vector<sky::Vec3> LV1_W1_ALL::PairPath(const PairFlight& flight, float column) const {
+    const float factor = flight.liveAspect ? SupportFunction::FixedScreenAspect() : tyle;
+    std::vector<sky::Vec3> path;
+    path.reserve(flight.points.size());
+    for (const sky::Vec3& p : flight.points) path.push_back(p * factor);
+    for (int index : flight.lifted) {
+        if (index < 0 || index >= static_cast<int>(path.size())) continue;
+        FixPosYForIpad(flight.points[static_cast<size_t>(index)].y, path[static_cast<size_t>(index)],
+                       flight.liftWaveId);
+    }
+    if (flight.endAtColumn && !path.empty()) path.back().x = column * tyle;
+    return path;
+}
+
 void LV1_W1_ALL::FlyPair(const Bodies& a, const Bodies& b, const PairFlight& flight, float extraTime) {
-    StagedFlight staged{.path = Scaled(flight.points),
-                        .pathSeconds = extraTime + flight.pathSeconds,
-                        .stagger = flight.stagger,
-                        .settleSeconds = flight.settleSeconds,
-                        .show = false,
-                        .settleAfter = flight.pathSeconds};
-    auto column = [&](float x) {
-        std::vector<sky::Vec3> cells;
-        for (float y : flight.rows) cells.push_back(Scaled(x, y));
-        return cells;
+    const sky::PathOptions options = flight.straight ? Straight() : CatmullRom();
+    const float cellScale = flight.endAtColumn ? tyle * tyle : tyle;
+    PairFlight mirrored = flight;
+    for (sky::Vec3& p : mirrored.points) p.x = -p.x;
+    auto fly = [&](const Bodies& group, bool mirror, float column, float settle) {
+        const std::vector<sky::Vec3> shared = PairPath(mirror ? mirrored : flight, column);
+        const size_t n = std::min(group.size(), flight.rows.size());
+        for (size_t i = 0; i < n; ++i) {
+            const float row = flight.rows[i];
+            std::vector<sky::Vec3> path = shared;
+            if (flight.bodyPath != nullptr) {
+                path = Scaled(flight.bodyPath(static_cast<int>(i), row));
+                if (mirror) path = MirrorX(path);
+            }
+            if (path.empty()) continue;
+            const float delay = flight.stagger * static_cast<float>(i);
+            Place(group[i], path.front());
+            sky::Tween along =
+                FlyPath(group[i], path, extraTime + flight.pathSeconds, options, delay).SetEase(sky::Ease::Linear);
+            if (flight.bodyPath != nullptr) continue;
+            // A longer wave time keeps the path running past the settle: the settle takes the body
+            // from wherever it is on the path, so the picture still forms.
+            Fly(group[i], {column * cellScale, row * tyle, 0.0f}, settle, delay + flight.pathSeconds)
+                .OnStart([along] { along.Kill(); });
+        }
     };
-    staged.cells = column(flight.columnA);
-    FlyStaged(a, staged);
-    staged.path = MirrorX(staged.path);
-    staged.cells = column(flight.columnB);
-    FlyStaged(b, staged);
+    fly(a, false, flight.columnA, flight.settleSeconds);
+    fly(b, true, flight.columnB, flight.settleSecondsB >= 0.0f ? flight.settleSecondsB : flight.settleSeconds);
 }
 
 void LV1_W1_ALL::GatherLinear(const Bodies& bodies, sky::Vec3 start, bool startLocal, const CellFn& cell,

@@ -157,9 +157,10 @@ protected:
     };
     void FlyStaged(const Bodies& bodies, const StagedFlight& flight);
 
-    // A pair flight: group A enters from the left along `points`, group B along their mirror image;
-    // body i of each leaves `stagger` * i seconds after the start and, as its path ends, settles into
-    // its cell (column, rows[i]). Points, columns and rows are before the screen factor.
+    // A pair flight: group A enters along `points`, group B along their mirror image; body i of each
+    // leaves `stagger` * i seconds after the start and, as its path ends, settles into its cell
+    // (column, rows[i]). Points, columns and rows are before the screen factor. A group without
+    // bodies is simply not flown, so a pair can be a single group.
     struct PairFlight {
         std::vector<sky::Vec3> points;
         float pathSeconds;
@@ -168,9 +169,25 @@ protected:
         float columnA;
         float columnB;
         std::vector<float> rows;
+        // Group B's settle, when it differs from A's (negative: the same).
+        float settleSecondsB = -1.0f;
+        // Points lifted on tall screens after scaling (FixPosYForIpad with `liftWaveId`).
+        std::vector<int> lifted{};
+        int liftWaveId = 0;
+        // Scale the path by the screen factor read now instead of the one taken at creation.
+        bool liveAspect = false;
+        // Straight segments instead of a Catmull-Rom curve.
+        bool straight = false;
+        // The path's last point takes the column's x (after scaling), and the cell's x is scaled
+        // twice, as the zigzag formation has always placed its columns.
+        bool endAtColumn = false;
+        // Group A's path of its own for each body, ending in its cell (z kept), before the screen
+        // factor; group B flies its mirror image. There is no settle move.
+        std::vector<sky::Vec3> (*bodyPath)(int i, float row) = nullptr;
     };
-    // `extraTime` lengthens the paths only (the wave's extra flight time).
     void FlyPair(const Bodies& a, const Bodies& b, const PairFlight& flight, float extraTime);
+    // The flight's path for the side whose cells lie in `column`, on this screen.
+    std::vector<sky::Vec3> PairPath(const PairFlight& flight, float column) const;
 
     sky::Tween Track(sky::Tween tween);
     // Every body is put at `start` (in the world, or beside its group), shown and flown in a straight
