@@ -69,6 +69,11 @@ void PopupManager::Register(BasePopup* popup) {
     for (const auto& ref : popups) {
         if (ref.get() == popup) return;
     }
+    // Searches find the first popup of a type: a second one of the same type is never reached.
+    if (Find(popup->Type()) != nullptr) {
+        RVDebug::LogWarning(std::string("PopupManager: a second popup of type ") + PopupTypeName(popup->Type()) +
+                            " is never found; the first one registered is kept");
+    }
     popups.emplace_back(popup);
 }
 

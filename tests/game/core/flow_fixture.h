@@ -75,8 +75,11 @@ protected:
         Load("GameplayScene");
         Step();
     }
-    // A stand-in popup of the given type in the running scene, registered with its manager.
+    // A stand-in popup of the given type in the running scene, registered with its manager. The
+    // scene's own popup of that type steps aside (it keeps no type, so the manager no longer finds
+    // it) and the stand-in takes its place.
     StubPopup* AddStub(Game::UI::Popup::PopupType type) {
+        if (Game::UI::Popup::BasePopup* own = Popups()->GetPopup(type)) own->type = Game::UI::Popup::PopupType::None;
         auto* stub = sky::GameObject::Create("Stub")->AddComponent<StubPopup>();
         stub->type = type;
         Popups()->Register(stub);

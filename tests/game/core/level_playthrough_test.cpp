@@ -8,11 +8,13 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/RectTransform.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/core/GameState.h"
 #include "game/player/PlayerController.h"
 #include "game/save/PlayerDataSave.h"
 #include "game/ui/popup/PopupHome.h"
+#include "game/ui/popup/PopupManager.h"
 #include "game/waves/InfoWave.h"
 #include "game/waves/WaveManager.h"
 #include "tests/game/core/flow_fixture.h"
@@ -22,6 +24,7 @@ namespace {
 using Game::Core::GameMode;
 using Game::Core::GameState;
 using Game::Data::DifficultType;
+using Game::UI::Popup::PopupType;
 using sky::Input;
 using Action = sky::Input::TouchAction;
 
@@ -36,6 +39,15 @@ constexpr float kFlyHeight = -3.6f;
 class LevelPlaythroughTest : public flowtest::FlowTest {
 protected:
     static Game::Core::PlayerController* Fighter() { return Game::Core::PlayerController::Instance(); }
+
+    // The centre of a UI element on the screen (overlay canvases: world space is screen pixels).
+    static sky::Vec2 ScreenCentre(const sky::Transform* element) {
+        EXPECT_NE(element, nullptr);
+        if (element == nullptr) return kScreenCentre;
+        sky::Vec3 corners[4];
+        element->gameObject()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
+    }
 
     static sky::Vec2 ToScreen(sky::Vec2 world) {
         return sky::Camera::main()->WorldToScreenPoint({world.x, world.y, 0.0f}).XY();
@@ -152,19 +164,26 @@ TEST_F(LevelPlaythroughTest, ANewPlayerWinsTheFirstLevelIsPaidForItAndIsBackHome
     EXPECT_EQ(Player()->Coin(), coinsBefore + paid);
     EXPECT_EQ(StoredRecord<Game::Save::PlayerDataSave>(Game::Save::PlayerSave::SAVE_KEY).Coin, coinsBefore + paid);
 
-    // The victory pause, the fighter flying off and the end of the level lead back home.
+    // The victory pause and the fighter flying off lead to the end-game popup; a new player's
+    // first win points at its next-level button, which is the way back home for the next level.
     Seconds(2.0);
     Picture("playthrough_victory_title.png");
-    ASSERT_TRUE(RunUntilScene("HomeScene", 30 * kFps)) << "the level returns home";
+    ASSERT_TRUE(engine->StepUntil([] { return Popups() != nullptr && Popups()->IsShow(PopupType::EndGame); }, 30 * kFps))
+        << "the end of the level shows the end-game popup";
+    EXPECT_EQ(SceneName(), "GameplayScene") << "the level waits on the popup's buttons";
+    Seconds(0.5);
+    Picture("playthrough_end_game.png");
+    auto* endGame = Popups()->GetPopup(PopupType::EndGame);
+    ASSERT_NE(endGame, nullptr);
+    Tap(ScreenCentre(endGame->transform()->Find("Panel/BtnNext")));
+    ASSERT_TRUE(RunUntilScene("HomeScene", 30 * kFps)) << "the next-level button returns home";
     Seconds(1.0);
     auto* home = sky::FindObjectOfType<Game::UI::Popup::PopupHome>(true);
     ASSERT_NE(home, nullptr);
-    if (!home->IsShow()) Tap(kScreenCentre);
-    ASSERT_TRUE(home->IsShow());
-    Picture("playthrough_back_home.png");
     EXPECT_EQ(home->PlayLevel(), 1) << "the home screen offers the next level";
-    Seconds(0.5);
-    Tap(kPlayButton);
+    Picture("playthrough_back_home.png");
+    // The tap to play goes on to the level the player asked for.
+    Tap(kScreenCentre);
     EXPECT_EQ(Manager()->Level(), 1);
     ASSERT_TRUE(RunUntilScene("GameplayScene", 300));
 }
