@@ -24,6 +24,13 @@ sky::Transform* Point(sky::GameObject& root, const char* name, sky::Vec3 local) 
     return point->transform();
 }
 
+// The hens' rigs draw their parts at this scale, so the points they fire from sit this much further out.
+constexpr float kHenScale = 1.5f;
+
+sky::Transform* HenPoint(sky::GameObject& root, const char* name, float x, float y) {
+    return Point(root, name, {x * kHenScale, y * kHenScale, 0.0f});
+}
+
 void Dress(PooledShooterBoss& boss, Done_DestroyByContact& body) {
     boss.skeletonAnim = body.skeletonEnemy;
     boss.laughSound = LoadSound("Sounds/boss_laugh", SFXSource::EnemyEffect, 0.9f);
@@ -33,7 +40,7 @@ void Dress(PooledShooterBoss& boss, Done_DestroyByContact& body) {
 BaseBoss* BuildLV4(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<LV4_W9_BOSSSHOOT>();
     // The hen fires from its beak.
-    boss->bulletSpawnPoint = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
+    boss->bulletSpawnPoint = HenPoint(root, "Beak", 0.0f, -0.55f);
     boss->newImange = LoadSprites({"Sprites/Bullets/Boss/boss0_fan", "Sprites/Bullets/Boss/boss0_sweep",
                                    "Sprites/Bullets/Boss/boss0_aim"});
     Dress(*boss, body);
@@ -42,8 +49,8 @@ BaseBoss* BuildLV4(sky::GameObject& root, Done_DestroyByContact& body) {
 
 BaseBoss* BuildLV8(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<LV8_W10_BOSS>();
-    boss->spawnPoints = {Point(root, "Beak", {0.0f, -0.55f, 0.0f}), Point(root, "Chin", {0.0f, -0.7f, 0.0f}),
-                         Point(root, "WingL", {-0.95f, -0.1f, 0.0f}), Point(root, "WingR", {0.95f, -0.1f, 0.0f})};
+    boss->spawnPoints = {HenPoint(root, "Beak", 0.0f, -0.55f), HenPoint(root, "Chin", 0.0f, -0.7f),
+                         HenPoint(root, "WingL", -0.95f, -0.1f), HenPoint(root, "WingR", 0.95f, -0.1f)};
     boss->imagebuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss1_fan", "Sprites/Bullets/Boss/boss1_burst",
                                         "Sprites/Bullets/Boss/boss1_aim"});
     Dress(*boss, body);
@@ -52,9 +59,9 @@ BaseBoss* BuildLV8(sky::GameObject& root, Done_DestroyByContact& body) {
 
 BaseBoss* BuildLV12(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<LV12_W10_BOSS>();
-    boss->shootPointC = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
-    boss->shootPointL = Point(root, "GunL", {-0.85f, -0.25f, 0.0f});
-    boss->shootPointR = Point(root, "GunR", {0.85f, -0.25f, 0.0f});
+    boss->shootPointC = HenPoint(root, "Beak", 0.0f, -0.55f);
+    boss->shootPointL = HenPoint(root, "GunL", -0.85f, -0.25f);
+    boss->shootPointR = HenPoint(root, "GunR", 0.85f, -0.25f);
     boss->imagebuletBoss = LoadSprites({"Sprites/Bullets/Boss/boss2_ring", "Sprites/Bullets/Boss/boss2_stream",
                                         "Sprites/Bullets/Boss/boss2_volley"});
     Dress(*boss, body);
@@ -63,9 +70,9 @@ BaseBoss* BuildLV12(sky::GameObject& root, Done_DestroyByContact& body) {
 
 template <class T>
 void ThreeGuns(T& boss, sky::GameObject& root) {
-    boss.spawnPointMouth = Point(root, "Beak", {0.0f, -0.55f, 0.0f});
-    boss.spawnPointL = Point(root, "GunL", {-0.85f, -0.25f, 0.0f});
-    boss.spawnPointR = Point(root, "GunR", {0.85f, -0.25f, 0.0f});
+    boss.spawnPointMouth = HenPoint(root, "Beak", 0.0f, -0.55f);
+    boss.spawnPointL = HenPoint(root, "GunL", -0.85f, -0.25f);
+    boss.spawnPointR = HenPoint(root, "GunR", 0.85f, -0.25f);
 }
 
 BaseBoss* BuildLV16(sky::GameObject& root, Done_DestroyByContact& body) {

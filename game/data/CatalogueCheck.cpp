@@ -568,8 +568,9 @@ void CatalogueCheck::CheckSkeletons() {
         for (const std::vector<BossInfo>* list : {&bosses->listBoss, &bosses->listMiniBoss}) {
             for (const BossInfo& boss : *list) {
                 const std::string where = Fmt("BossData: boss %d", boss.Id);
-                if (boss.Skeleton != Fmt("Anim/Boss/Boss%d", boss.Id)) {
-                    Problem(where + " names the rig " + boss.Skeleton);
+                const std::string drawn = Fmt("Anim/Boss/Boss%d", boss.Id);
+                if (boss.Skeleton != drawn) {
+                    Problem(where + ": names skeleton " + boss.Skeleton + ", but the game draws " + drawn);
                     continue;
                 }
                 CheckRig(where, boss.Skeleton, kBossAnimations, kBossSkins);

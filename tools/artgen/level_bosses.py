@@ -164,7 +164,7 @@ def attack():
         "wing_l": {"rotate": rot([(0, 0), (0.2, 35), (0.6, 0)])},
         "wing_r": {"rotate": rot([(0, 0), (0.2, -35), (0.6, 0)])}},
         "slots": {"eyes": {"attachment": [{"time": 0, "name": "eyes_red"}, {"time": 0.55, "name": "eyes"}]}},
-        "events": [{"time": 0.3, "name": "shoot"}]}
+        "events": [{"time": 0.3, "name": "shoot"}, {"time": 0.6, "name": "idle"}]}
 
 
 def side_attack(side):
@@ -195,11 +195,17 @@ def dies(slots):
             "slots": fade}
 
 
+SCALE = 1.5
+
+
 def build_boss(boss_id, make):
     spec = make()
     name = "Boss%d" % boss_id
     folder = "Sprites/Boss/%s/" % name
-    bones = [{"name": "root"}, {"name": "body", "parent": "root"}]
+    # The parts are drawn at the icon's proportions; the root scales the whole hen up so a level boss
+    # fills most of the screen's width like every other big boss. Keep in step with kHenScale in
+    # game/bosses/BossScripts.cpp, which places the points the hens fire from.
+    bones = [{"name": "root", "scaleX": SCALE, "scaleY": SCALE}, {"name": "body", "parent": "root"}]
     for b, parent, x, y in spec["bones"]:
         bone = {"name": b, "parent": parent}
         if x:
@@ -226,7 +232,7 @@ def build_boss(boss_id, make):
         skin.setdefault(p.slot, {})[p.name] = a
     slot_names = [s["name"] for s in slots]
     animations = {"idle": idle(), "attack": attack(), "hit": hit(slot_names), "dies": dies(slot_names)}
-    events = {"shoot": {"int": 1}}
+    events = {"shoot": {"int": 1}, "idle": {}}
     if spec.get("side_attacks"):
         for side in ("l", "r"):
             animations["attack_" + side] = side_attack(side)

@@ -13,6 +13,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/combat/ManageSpawPresent.h"
 #include "game/combat/Shield.h"
 #include "game/player/FighterAnimation.h"
 #include "game/player/BuletPlayerController.h"
@@ -37,6 +38,9 @@ protected:
         Player()->ActiveFighter();
         Player()->transform()->SetPosition({0.0f, -3.2f, 0.0f});
         SetState(Game::Core::GameState::Playing);
+        // The level drops a timed present now and then; one caught mid-sheet would switch the
+        // fighter being drawn, so the sheets are taken without them.
+        if (auto* drops = ManageSpawPresent::Instance()) drops->StopSpawPresentOnBoss();
     }
     void TearDown() override {
         PlayerTest::TearDown();
@@ -95,6 +99,7 @@ TEST_F(FighterScreenshotTest, SevenFightersFiringByLevel) {
     std::vector<std::string> cells;
     for (int id = 0; id < FighterPoolControl::kFighterCount; ++id) {
         for (int level : levels) {
+            SCOPED_TRACE("fighter " + std::to_string(id) + " level " + std::to_string(level));
             for (BuletPlayerController* b : sky::FindObjectsOfType<BuletPlayerController>()) b->Stop();
             Fly(id, level == 0 ? 1 : level);
             if (level == 0) Pool()->SetPow(id);
