@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "game/player/PlayerController.h"
 #include "game/scenes/FormationBuilder.h"
 #include "game/waves/LV1_W1_ALL.h"
 #include "tests/support/GameplaySceneFixture.h"
@@ -13,7 +14,8 @@ namespace skytest {
 
 // The gameplay scene with the formation scripts in it and no level running: a test spawns a wave
 // of its own group sizes through the real spawner and starts one formation on it, as the wave
-// runner does.
+// runner does. The level's own first wave is called off and the fighter stays in play (dives aim
+// at it) with its weapons holding their fire, so nothing shoots the test's bodies down.
 class FormationTest : public GameplaySceneTest {
 protected:
     void SetUp() override {
@@ -25,6 +27,12 @@ protected:
         ASSERT_NE(Runner(), nullptr);
         ASSERT_NE(Spawner(), nullptr);
         BuildFormations(*Runner(), *Spawner());
+        Runner()->Default();
+        Spawner()->Stop();
+        HoldTheFightersFire();
+        // Its entry flight ends where it is, so a dive aims at a fighter that holds still.
+        if (auto* fighter = Game::Core::PlayerController::Instance()) fighter->StopStartMove();
+        Step(2);
     }
 
     template <class T>

@@ -60,6 +60,22 @@ protected:
         for (MainShoot* weapon : fighter->gameObject()->GetComponentsInChildren<MainShoot>(true)) weapon->SetEnabled(false);
     }
 
+    // Steps with the fighter alive and parked off the side, out of the way of anything falling, so a
+    // meteorite shower keeps its clock and nothing of the fighter's hits the wave.
+    void StepWithTheFighterAside(double seconds) {
+        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0)); ++i) {
+            KeepTheFighterAside();
+            Step();
+        }
+    }
+    static void KeepTheFighterAside() {
+        auto* fighter = Game::Core::PlayerController::Instance();
+        if (fighter == nullptr) return;
+        if (!fighter->gameObject()->activeSelf()) fighter->ActiveFighter();
+        fighter->transform()->SetPosition({20.0f, -3.0f, 0.0f});
+        if (auto* level = Game::Core::GameplayControl::Instance()) level->Turn_Off_Fire();
+    }
+
     static WaveManager* Runner() { return WaveManager::Instance(); }
     static InfoWave* Spawner() { return Runner() != nullptr ? Runner()->InforWave() : nullptr; }
     static int Score() { return Game::Core::GameplayControl::Instance()->Score(); }

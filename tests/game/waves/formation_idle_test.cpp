@@ -58,7 +58,7 @@ TEST_F(FormationIdleTest, WithoutAnIdleMovementTheGroupsStayAndTheLinksStillJoin
     for (size_t i = 0; i < bodies.size(); ++i) {
         EXPECT_EQ(bodies[i]->partner.get(), expected[i]) << "body " << i;
     }
-    ExpectNear(GroupObject(0)->position(), {}, "no sway");
+    ExpectNear(GroupObject(0)->position(), Spawner()->positionOfGroupEachEnemy[0], "no sway: group 0 stays home");
     EndWave(30);
     for (Done_DestroyByContact* b : bodies) EXPECT_EQ(b->partner.get(), nullptr) << "links end with the wave";
 }

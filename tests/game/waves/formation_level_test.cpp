@@ -23,6 +23,7 @@ protected:
         Step(2);
         ASSERT_NE(Runner(), nullptr);
         BuildFormations(*Runner(), *Spawner());
+        HoldTheFightersFire();
         manager->SetState(Game::Core::GameState::Playing);
         Runner()->Default();
         Runner()->SetupWave(Game::Core::GameMode::Campaign);

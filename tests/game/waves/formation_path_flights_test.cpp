@@ -142,12 +142,9 @@ constexpr float kAspects[] = {1.0f, 0.82f, 1.33f};
 
 class FormationPathFlightsTest : public FormationTest {
 protected:
-    // The level's own first wave is called off and the fighter put away, so only the waves a test
-    // spawns are in play and nothing shoots them down on their way.
+    // No dive here aims at the fighter, so it is put away altogether.
     void SetUp() override {
         FormationTest::SetUp();
-        Runner()->Default();
-        Spawner()->Stop();
         if (auto* player = Game::Core::PlayerController::Instance()) player->gameObject()->SetActive(false);
         Step(2);
     }

@@ -109,14 +109,11 @@ TEST_F(FormationScreenshotTest, EveryFormationsFinalLayout) {
     Shoot<Type40>(40, {12, 12, 12}, 3.2);
 }
 
-// The level's own first wave is called off and the fighter put away, so the shots show only the
-// formation's own bodies, none of them shot down on the way.
+// The fighter is put away as well, so the shots show only the formation's own bodies.
 class PathFlightScreenshotTest : public FormationScreenshotTest {
 protected:
     void SetUp() override {
         FormationScreenshotTest::SetUp();
-        Runner()->Default();
-        Spawner()->Stop();
         if (auto* player = Game::Core::PlayerController::Instance()) player->gameObject()->SetActive(false);
         Step(2);
     }

@@ -63,18 +63,7 @@ protected:
         order = Runner()->WaveOrder();
     }
     // Steps with the fighter alive and out of the rocks' way, so the shower keeps its clock.
-    void StepShower(double seconds) {
-        for (int i = 0; i < static_cast<int>(std::lround(seconds * 60.0)); ++i) {
-            Park();
-            Step();
-        }
-    }
-    static void Park() {
-        Game::Core::PlayerController* player = Player();
-        if (!player->gameObject()->activeSelf()) player->ActiveFighter();
-        player->transform()->SetPosition({20.0f, -3.0f, 0.0f});
-        HoldFire();
-    }
+    void StepShower(double seconds) { StepWithTheFighterAside(seconds); }
     InstantiateMeteorite* shower = nullptr;
     int order = 0;
 };

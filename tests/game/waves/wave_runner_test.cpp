@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/TempLevelData.h"
 #include "game/waves/Controler_Alpha.h"
+#include "game/waves/InstantiateMeteorite.h"
 #include "tests/support/GameplaySceneFixture.h"
 
 namespace {
@@ -71,8 +72,19 @@ TEST_F(WaveRunnerTest, ALevelOfBasicMeteoriteAndBossWavesPlaysInOrderToVictory) 
             EXPECT_EQ(Runner()->waveType(), c.order[w]);
             EXPECT_FALSE(Runner()->IsLevelCleared());
             if (c.order[w] == WaveType::Meteorite) {
-                // Showers are not in this build: the wave shows its title and moves on.
-                StepSeconds(1.1);
+                // The shower starts after the title, throws for twenty seconds after a second's
+                // lead-in and the wave lasts until its last rock is gone; the fighter keeps out of
+                // the rocks' way so the shower's clock runs.
+                InstantiateMeteorite* shower = Runner()->meteoriteController.get();
+                ASSERT_NE(shower, nullptr);
+                StepWithTheFighterAside(1.5);
+                EXPECT_TRUE(shower->isRunUpdate) << "the shower started";
+                StepWithTheFighterAside(21.5);
+                EXPECT_GT(shower->Thrown(), 0) << "the shower threw its rocks";
+                EXPECT_EQ(Runner()->WaveOrder(), static_cast<int>(w) + 1) << "the wave waits for its last rock";
+                KillWave();
+                Step();
+                EXPECT_FALSE(shower->isRunUpdate) << "the shower ended with its wave";
                 continue;
             }
             ASSERT_TRUE(WaitForBodies(6.0));
