@@ -197,13 +197,13 @@ void BuildWarning(GameplayUIControl& hud, sky::Transform* parent) {
     hud.warning = sky::Ref<Game::Core::Warning>(warning);
 }
 
-struct BannerSpec {
+struct BannerEntry {
     Game::Data::VipBenefitType type;
     const char* icon;
     const char* term;
 };
 
-constexpr std::array<BannerSpec, 3> kBanners{{
+constexpr std::array<BannerEntry, 3> kBanners{{
     {Game::Data::VipBenefitType::StartBulletLevel, "Sprites/Icons/booster_b", "vip_banner_start_bullet"},
     {Game::Data::VipBenefitType::ExtraSuperTime, "Sprites/Icons/booster_p", "vip_banner_super_time"},
     {Game::Data::VipBenefitType::ExtraShieldTime, "Sprites/Icons/booster_shield", "vip_banner_shield_time"},
@@ -214,26 +214,26 @@ void BuildVipBanners(GameplayUIControl& hud, sky::Transform* parent) {
     // Woken after its banners are in place: it hands them their timings when it wakes.
     root->SetActive(false);
     auto* control = root->AddComponent<Game::Core::ShowVipEffectControl>();
-    for (const BannerSpec& spec : kBanners) {
+    for (const BannerEntry& entry : kBanners) {
         sky::GameObject* holder = sky::GameObject::Create("Banner", root->transform());
         // The banner rests at its own centre: it comes back to local position 0 after each showing.
         HudWidgets::Anchored(holder, kTop, {900.0f, 150.0f}, {0.0f, -150.0f})->SetPivot(kCentre);
         auto* banner = holder->AddComponent<Game::Core::ShowVipEffect>();
-        banner->type = spec.type;
+        banner->type = entry.type;
         sky::GameObject* body = sky::GameObject::Create("Parent", holder->transform());
         banner->rectParent = sky::Ref<sky::RectTransform>(HudWidgets::Anchored(body, kCentre, {900.0f, 150.0f}, {}));
         sky::Image* bg = HudWidgets::Frame("Bg", body->transform(), "Sprites/UI/panel_header", {900.0f, 150.0f}, {},
                                            sky::Color{0.616f, 0.306f, 0.867f, 1.0f});
         banner->imgBg = sky::Ref<sky::Image>(bg);
         banner->imgIcon = sky::Ref<sky::Image>(
-            HudWidgets::Picture("Icon", body->transform(), spec.icon, {120.0f, 120.0f}, {-370.0f, 0.0f}, Palette::Gold));
+            HudWidgets::Picture("Icon", body->transform(), entry.icon, {120.0f, 120.0f}, {-370.0f, 0.0f}, Palette::Gold));
         sky::GameObject* name = sky::GameObject::Create("Name", body->transform());
         banner->rectName = sky::Ref<sky::RectTransform>(HudWidgets::Anchored(name, kCentre, {660.0f, 60.0f}, {0.0f, 30.0f}));
         HudWidgets::Term("Text", name->transform(), "vip_banner_title", {660.0f, 60.0f}, {60.0f, 0.0f}, Style(44, Palette::Gold), true);
         sky::GameObject* describe = sky::GameObject::Create("Describe", body->transform());
         banner->rectDescribe =
             sky::Ref<sky::RectTransform>(HudWidgets::Anchored(describe, kCentre, {660.0f, 50.0f}, {0.0f, -32.0f}));
-        HudWidgets::Term("Text", describe->transform(), spec.term, {660.0f, 50.0f}, {60.0f, 0.0f}, Style(34));
+        HudWidgets::Term("Text", describe->transform(), entry.term, {660.0f, 50.0f}, {60.0f, 0.0f}, Style(34));
         body->SetActive(false);
         control->showEffects.emplace_back(banner);
     }

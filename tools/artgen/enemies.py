@@ -359,14 +359,14 @@ def keys(kind, pairs):
     return [{"time": t, "x": v[0], "y": v[1]} for t, v in pairs]
 
 
-def idle(spec, slots):
-    style, bones = spec["idle"], {}
+def idle(look, slots):
+    style, bones = look["idle"], {}
     dur = 0.6
     bob = keys("translate", [(0, (0, 0)), (0.3, (0, 0.04)), (0.6, (0, 0))])
     if style == "flap":
         bones["wing_l"] = {"rotate": keys("rotate", [(0, -10), (0.3, 30), (0.6, -10)])}
         bones["wing_r"] = {"rotate": keys("rotate", [(0, 10), (0.3, -30), (0.6, 10)])}
-        if "hand" in [b[0] for b in spec["bones"]]:
+        if "hand" in [b[0] for b in look["bones"]]:
             bones["hand"] = {"rotate": keys("rotate", [(0, -6), (0.3, 6), (0.6, -6)])}
     elif style == "buzz":
         beats = [(i * 0.075, (1, 0.55 if i % 2 else 1)) for i in range(9)]
@@ -396,23 +396,23 @@ def idle(spec, slots):
     return anim
 
 
-def attack(spec, slots):
+def attack(look, slots):
     anim = {"duration": 0.5, "bones": {"body": {"scale": keys("scale", [(0, (1, 1)), (0.2, (1.15, 0.88)),
                                                                           (0.3, (0.92, 1.1)), (0.5, (1, 1))])}},
             "events": [{"time": 0.25, "name": "shoot"}, {"time": 0.5, "name": "idle"}]}
-    if spec["idle"] == "wobble":
+    if look["idle"] == "wobble":
         anim["slots"] = {"body": {"attachment": [{"time": 0, "name": "body"}]}}
     return anim
 
 
-def dies(spec, slots):
+def dies(look, slots):
     fade = {s: {"color": [{"time": 0, "color": "FFFFFFFF"}, {"time": 0.15, "color": "FFFFFFFF"},
                           {"time": 0.4, "color": "FFFFFF00"}]} for s in slots}
     anim = {"duration": 0.4,
             "bones": {"body": {"scale": keys("scale", [(0, (1, 1)), (0.1, (1.2, 1.2)), (0.4, (0.3, 0.3))]),
                                "rotate": keys("rotate", [(0, 0), (0.4, 90)])}},
             "slots": fade}
-    if spec["idle"] == "wobble":
+    if look["idle"] == "wobble":
         anim["slots"]["body"]["attachment"] = [{"time": 0, "name": "body_cracked"}]
     return anim
 
@@ -420,30 +420,30 @@ def dies(spec, slots):
 # ---- rig ------------------------------------------------------------------------------------------------
 
 def build_creep(name, make):
-    spec = make()
+    look = make()
     folder = "Sprites/Enemy/%s/" % name
     skins_colours = dict(SKIN_COLOURS)
-    skins_colours.update(spec.get("skins", {}))
+    skins_colours.update(look.get("skins", {}))
     bones = [{"name": "root"}, {"name": "body", "parent": "root"}]
-    for b, parent, x, y in spec["bones"]:
+    for b, parent, x, y in look["bones"]:
         bone = {"name": b, "parent": parent}
         if x:
             bone["x"] = x
         if y:
             bone["y"] = y
         bones.append(bone)
-    bones.append({"name": "muzzle", "parent": "body", "y": spec["muzzle"]})
+    bones.append({"name": "muzzle", "parent": "body", "y": look["muzzle"]})
     slots, seen = [], set()
-    for p in spec["parts"]:
+    for p in look["parts"]:
         if p.slot not in seen:
             seen.add(p.slot)
             slots.append({"name": p.slot, "bone": p.bone, "attachment": p.name})
     skins = {k: {} for k in SKIN_NAMES}
-    for p in spec["parts"]:
+    for p in look["parts"]:
         for skin in SKIN_NAMES:
             if skin != "default" and not p.skinned:
                 continue
-            pal = spec["default"] if skin == "default" else skins_colours[skin]
+            pal = look["default"] if skin == "default" else skins_colours[skin]
             sprite = folder + p.name + ("" if skin == "default" else "_" + skin)
             svg = Svg(p.w, p.h)
             p.draw(svg, pal)
@@ -458,8 +458,8 @@ def build_creep(name, make):
     slot_names = [s["name"] for s in slots]
     data = {"skeleton": {"name": name}, "bones": bones, "slots": slots, "skins": skins,
             "events": {"idle": {}, "shoot": {"int": 1}},
-            "animations": {"idle": idle(spec, slot_names), "attack": attack(spec, slot_names),
-                           "dies": dies(spec, slot_names)}}
+            "animations": {"idle": idle(look, slot_names), "attack": attack(look, slot_names),
+                           "dies": dies(look, slot_names)}}
     path = os.path.join(RES, "Anim", "Enemy", name + ".json")
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "w") as out:

@@ -131,9 +131,9 @@ def boss3():
 
 
 def boss4():
-    spec = hen(PURPLE, "cannons")
-    spec["side_attacks"] = True
-    return spec
+    rig_look = hen(PURPLE, "cannons")
+    rig_look["side_attacks"] = True
+    return rig_look
 
 
 BOSSES = {0: boss0, 1: boss1, 2: boss2, 3: boss3, 4: boss4}
@@ -199,23 +199,23 @@ SCALE = 1.5
 
 
 def build_boss(boss_id, make):
-    spec = make()
+    rig_look = make()
     name = "Boss%d" % boss_id
     folder = "Sprites/Boss/%s/" % name
     # The parts are drawn at the icon's proportions; the root scales the whole hen up so a level boss
     # fills most of the screen's width like every other big boss. Keep in step with kHenScale in
     # game/bosses/BossScripts.cpp, which places the points the hens fire from.
     bones = [{"name": "root", "scaleX": SCALE, "scaleY": SCALE}, {"name": "body", "parent": "root"}]
-    for b, parent, x, y in spec["bones"]:
+    for b, parent, x, y in rig_look["bones"]:
         bone = {"name": b, "parent": parent}
         if x:
             bone["x"] = x
         if y:
             bone["y"] = y
         bones.append(bone)
-    bones.append({"name": "muzzle", "parent": "body", "y": spec["muzzle"]})
+    bones.append({"name": "muzzle", "parent": "body", "y": rig_look["muzzle"]})
     slots, seen, skin = [], set(), {}
-    for p in spec["parts"]:
+    for p in rig_look["parts"]:
         if p.slot not in seen:
             seen.add(p.slot)
             slots.append({"name": p.slot, "bone": p.bone, "attachment": p.name})
@@ -233,7 +233,7 @@ def build_boss(boss_id, make):
     slot_names = [s["name"] for s in slots]
     animations = {"idle": idle(), "attack": attack(), "hit": hit(slot_names), "dies": dies(slot_names)}
     events = {"shoot": {"int": 1}, "idle": {}}
-    if spec.get("side_attacks"):
+    if rig_look.get("side_attacks"):
         for side in ("l", "r"):
             animations["attack_" + side] = side_attack(side)
             events["attack_" + side] = {}
