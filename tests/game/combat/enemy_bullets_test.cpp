@@ -156,9 +156,13 @@ TEST_F(ElectricLinkTest, TheBeamJoinsBothBodiesAndKillsAFighterCrossingIt) {
     ASSERT_NE(beam, nullptr);
     EXPECT_EQ(beam->positionCount(), 2);
     EXPECT_FALSE(FighterDown()) << "the fighter is below the beam";
+    Shot("electric_link.png");
     PlaceFighter({0.0f, 0.0f, 0.0f});
     StepPinned(2);
     EXPECT_TRUE(FighterDown()) << "crossing the beam kills";
+    // The fighter's own explosion goes off where it died.
+    StepPinned(6);
+    Shot("fighter_explosion.png");
 }
 
 TEST_F(ElectricLinkTest, AShieldedFighterCrossesTheBeamUnharmed) {
@@ -166,6 +170,7 @@ TEST_F(ElectricLinkTest, AShieldedFighterCrossesTheBeamUnharmed) {
     Player()->GetShield()->ShortActive();
     StepPinned(3);
     EXPECT_FALSE(FighterDown());
+    Shot("shield_on_the_beam.png");
 }
 
 TEST_F(ElectricLinkTest, TheLinkIsCutWhenThePartnerIsReusedAndNeverReachesItsNextUse) {
