@@ -5,17 +5,8 @@
 #include "game/bosses/BossKit.h"
 
 sky::Routine LV4_W9_BOSSSHOOT::F1() {
-    const ThongtinBoss row = Row();
-    co_await sky::WaitSeconds(sky::Random::Range(row.delaymin1, row.delaymax1));
-    PlayAttackAnimation(animShoot);
-    StartRoutine(Group_Fire1());
-    co_await sky::WaitSeconds(sky::Random::Range(row.delaymin2, row.delaymax2));
-    PlayAttackAnimation(animShoot);
-    StartRoutine(Group_Fire2());
-    co_await sky::WaitSeconds(sky::Random::Range(row.delaymin3, row.delaymax3));
-    PlayAttackAnimation(animShoot);
-    StartRoutine(Fire3());
-    ArmNextCycle();
+    return ThreeAttackCycle(this, animShoot, &LV4_W9_BOSSSHOOT::Group_Fire1, &LV4_W9_BOSSSHOOT::Group_Fire2,
+                            &LV4_W9_BOSSSHOOT::Fire3);
 }
 
 sky::Routine LV4_W9_BOSSSHOOT::Group_Fire1() {

@@ -9,17 +9,7 @@ constexpr sky::Vec3 kLong{1.0f, 1.5f, 1.0f};
 }
 
 sky::Routine LV8_W10_BOSS::F1() {
-    const ThongtinBoss row = Row();
-    co_await sky::WaitSeconds(sky::Random::Range(row.delaymin1, row.delaymax1));
-    PlayAttackAnimation(animShoot);
-    StartRoutine(Group_Fire1());
-    co_await sky::WaitSeconds(sky::Random::Range(row.delaymin2, row.delaymax2));
-    PlayAttackAnimation(animShoot);
-    StartRoutine(Fire2());
-    co_await sky::WaitSeconds(sky::Random::Range(row.delaymin3, row.delaymax3));
-    PlayAttackAnimation(animShoot);
-    StartRoutine(Fire3());
-    ArmNextCycle();
+    return ThreeAttackCycle(this, animShoot, &LV8_W10_BOSS::Group_Fire1, &LV8_W10_BOSS::Fire2, &LV8_W10_BOSS::Fire3);
 }
 
 sky::Routine LV8_W10_BOSS::Group_Fire1() {

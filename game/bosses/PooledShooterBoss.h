@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
+#include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "game/audio/SFXAudio.h"
 #include "game/bosses/BaseBoss.h"
@@ -47,6 +48,25 @@ protected:
     // Only a boss still fighting arms its next cycle.
     void ArmNextCycle() {
         if (isCanbeStop) is1 = true;
+    }
+
+    // The cycle of three attacks several level bosses share: each waits its rest from the boss's
+    // table row, plays the tell and starts its attack as a routine of its own; then the next cycle
+    // is armed.
+    template <class Boss>
+    sky::Routine ThreeAttackCycle(Boss* boss, std::string tell, sky::Routine (Boss::*first)(),
+                                  sky::Routine (Boss::*second)(), sky::Routine (Boss::*third)()) {
+        const ThongtinBoss row = Row();
+        co_await sky::WaitSeconds(sky::Random::Range(row.delaymin1, row.delaymax1));
+        PlayAttackAnimation(tell);
+        StartRoutine((boss->*first)());
+        co_await sky::WaitSeconds(sky::Random::Range(row.delaymin2, row.delaymax2));
+        PlayAttackAnimation(tell);
+        StartRoutine((boss->*second)());
+        co_await sky::WaitSeconds(sky::Random::Range(row.delaymin3, row.delaymax3));
+        PlayAttackAnimation(tell);
+        StartRoutine((boss->*third)());
+        ArmNextCycle();
     }
 
     int m_cycles = 0;

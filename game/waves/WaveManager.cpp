@@ -154,7 +154,12 @@ void WaveManager::SetupEndless() {
     m_isFirstWave = true;
     waveOrder = endless->CurrentWave();
     waveCount = kEndlessWaveCount;
-    const Game::Save::LevelWave entry = endless->GetWave(waveOrder);
+    SetupEndlessWave(*endless);
+}
+
+// The planet's wave `waveOrder` of the endless record; its last wave is the planet's boss.
+void WaveManager::SetupEndlessWave(const Game::Save::EndlessSave& endless) {
+    const Game::Save::LevelWave entry = endless.GetWave(waveOrder);
     const TempLevelData* data = dataCampaign;
     int id = entry.Wave;
     if (waveOrder == kEndlessWaveCount - 1) {
@@ -508,19 +513,7 @@ void WaveManager::SetupNextWave() {
         case GameMode::Endless: {
             Game::Save::EndlessSave* endless = Endless();
             if (endless == nullptr || dataCampaign == nullptr || dataBoss == nullptr) return;
-            const Game::Save::LevelWave entry = endless->GetWave(waveOrder);
-            const TempLevelData* data = dataCampaign;
-            int id = entry.Wave;
-            if (waveOrder + 1 == waveCount) {
-                if (MGameManager* m = MGameManager::Instance()) m->SetBossID(entry.Level);
-                data = dataBoss;
-                id = 0;
-            }
-            if (entry.Level < 0 || entry.Level >= data->Count()) {
-                sky::Log::Warningf("WaveManager: endless wave of level %d has no record", entry.Level);
-                return;
-            }
-            SetupWave(entry.Level, GetWaveId(id, entry.Level, data), data);
+            SetupEndlessWave(*endless);
             break;
         }
         case GameMode::Boss:

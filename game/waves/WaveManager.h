@@ -15,6 +15,10 @@ class DefaultFormation;
 class BOSS;
 class InstantiateMeteorite;
 
+namespace Game::Save {
+class EndlessSave;
+}  // namespace Game::Save
+
 namespace Game::Core {
 struct DifficultConfig;
 }
@@ -71,6 +75,7 @@ private:
     void SetupEndless();
     int GetWaveId(int index, int level, const Game::Data::TempLevelData* data);
     void SetupWave(int level, int index, const Game::Data::TempLevelData* data);
+    void SetupEndlessWave(const Game::Save::EndlessSave& endless);
     void SetupBasicWave(int level, int index, const Game::Data::TempLevelData* data);
     void SetupMeteoriteWave(int level, int index, const Game::Data::TempLevelData* data);
     void SetupBossWave(int level, int index, const Game::Data::TempLevelData* data);
