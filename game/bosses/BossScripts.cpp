@@ -98,7 +98,10 @@ BaseBoss* BuildLV20(sky::GameObject& root, Done_DestroyByContact& body) {
 
 }  // namespace
 
-bool IsBuilt(int bossId) { return bossId >= 0 && bossId <= 4; }
+bool IsBuilt(int bossId) {
+    return (bossId >= 0 && bossId <= 4) || IsPatternBossBuilt(bossId) || IsTwinOrSplitBossBuilt(bossId) ||
+           IsMinionOrThrowerBossBuilt(bossId) || IsSawAimOrLaserBossBuilt(bossId);
+}
 
 BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int bossId) {
     BaseBoss* boss = nullptr;
@@ -109,6 +112,11 @@ BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int b
         case 3: boss = BuildLV16(root, body); break;
         case 4: boss = BuildLV20(root, body); break;
         default: {
+            boss = AttachPatternBoss(root, body, bossId);
+            if (boss == nullptr) boss = AttachTwinOrSplitBoss(root, body, bossId);
+            if (boss == nullptr) boss = AttachMinionOrThrowerBoss(root, body, bossId);
+            if (boss == nullptr) boss = AttachSawAimOrLaserBoss(root, body, bossId);
+            if (boss != nullptr) break;
             auto* unbuilt = root.AddComponent<UnbuiltBoss>();
             unbuilt->bossId = bossId;
             boss = unbuilt;

@@ -1,9 +1,5 @@
 #include "game/scenes/FormationBuilder.h"
 
-#include <string>
-
-#include "engine/core/GameObject.h"
-#include "game/waves/InfoWave.h"
 #include "game/waves/Type1.h"
 #include "game/waves/Type10.h"
 #include "game/waves/Type11.h"
@@ -40,19 +36,8 @@
 #include "game/waves/Type50.h"
 #include "game/waves/Type8.h"
 #include "game/waves/Type9.h"
-#include "game/waves/WaveManager.h"
 
-namespace {
-
-template <class T>
-void Add(WaveManager& manager, InfoWave& spawner, int id) {
-    sky::GameObject* object = sky::GameObject::Create("Type" + std::to_string(id), manager.transform());
-    T* formation = object->AddComponent<T>();
-    formation->Bind(&spawner);
-    manager.formations[static_cast<size_t>(id)] = formation;
-}
-
-}  // namespace
+using Formations::Add;
 
 void BuildFormations(WaveManager& manager, InfoWave& spawner) {
     Add<Type1>(manager, spawner, 1);
@@ -91,4 +76,6 @@ void BuildFormations(WaveManager& manager, InfoWave& spawner) {
     Add<Type47>(manager, spawner, 47);
     Add<Type48>(manager, spawner, 48);
     Add<Type50>(manager, spawner, 50);
+    BuildColumnAndGridFormations(manager, spawner);
+    BuildLoopFormations(manager, spawner);
 }
