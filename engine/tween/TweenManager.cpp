@@ -193,14 +193,21 @@ int TweenManager::Complete(const std::string& id) {
                        [this](TweenRecord& r) { CompleteRecord(r); });
 }
 
+bool TweenManager::Targets(const TweenRecord& r, const GameObject* target, bool includeChildren) {
+    GameObject* g = r.hasTarget ? r.target.get() : nullptr;
+    if (g == nullptr) return false;  // no target, or one already gone: it dies quietly by itself
+    return g == target || (includeChildren && g->transform()->IsChildOf(target->transform()));
+}
+
 int TweenManager::KillTweensOf(const GameObject* target, bool includeChildren) {
     if (target == nullptr) return 0;
-    auto match = [&](const TweenRecord& r) {
-        GameObject* g = r.hasTarget ? r.target.get() : nullptr;
-        if (g == nullptr) return false;  // no target, or one already gone: it dies quietly by itself
-        return g == target || (includeChildren && g->transform()->IsChildOf(target->transform()));
-    };
-    return ForEachLive(match, [this](TweenRecord& r) { KillRecord(r); });
+    return ForEachLive([&](const TweenRecord& r) { return Targets(r, target, includeChildren); },
+                       [this](TweenRecord& r) { KillRecord(r); });
+}
+
+int TweenManager::CountTweensOf(const GameObject* target, bool includeChildren) {
+    if (target == nullptr) return 0;
+    return ForEachLive([&](const TweenRecord& r) { return Targets(r, target, includeChildren); }, [](TweenRecord&) {});
 }
 
 int TweenManager::KillAll() {

@@ -41,6 +41,7 @@ public:
     int Complete(const std::string& id);
     // Tweens whose target is this object (or, with includeChildren, anywhere in its subtree).
     int KillTweensOf(const GameObject* target, bool includeChildren = false);
+    int CountTweensOf(const GameObject* target, bool includeChildren = false);
     int KillAll();
 
     int ActiveCount() const;
@@ -73,6 +74,7 @@ private:
     TweenRecord* At(uint32_t index, uint32_t generation);
     // Acts on every live tween that matches, in creation order; returns how many.
     int ForEachLive(const std::function<bool(const TweenRecord&)>& match, const std::function<void(TweenRecord&)>& act);
+    static bool Targets(const TweenRecord& r, const GameObject* target, bool includeChildren);
     double TotalDuration(const TweenRecord& r) const;
     void Advance(TweenRecord& r, double dt);
     // Reads the start values; false when the tween was killed instead (a non-finite value).

@@ -217,6 +217,9 @@ int Tweens::Complete(const std::string& id) { return TweenManager::Get().Complet
 int Tweens::KillTweensOf(const GameObject* target, bool includeChildren) {
     return TweenManager::Get().KillTweensOf(target, includeChildren);
 }
+int Tweens::CountTweensOf(const GameObject* target, bool includeChildren) {
+    return TweenManager::Get().CountTweensOf(target, includeChildren);
+}
 int Tweens::KillTweensOf(const Component* target, bool includeChildren) {
     return target == nullptr ? 0 : KillTweensOf(target->gameObject(), includeChildren);
 }

@@ -98,6 +98,8 @@ public:
     static int Complete(const std::string& id);
     static int KillTweensOf(const GameObject* target, bool includeChildren = false);
     static int KillTweensOf(const Component* target, bool includeChildren = false);
+    // How many live tweens (also in their delay) drive this object, or one of its children.
+    static int CountTweensOf(const GameObject* target, bool includeChildren = false);
     // Stops every tween without completing it.
     static int KillAll();
     static int ActiveCount();

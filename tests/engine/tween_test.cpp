@@ -725,6 +725,10 @@ TEST_F(TweenTest, KillTweensOfFindsTheTargetAndOptionallyItsChildren) {
     GameObject* child = GameObject::Create("child", parent->transform());
     Tween onParent = Tweens::MoveX(parent->transform(), 1.0f, 1.0f);
     Tween onChild = Tweens::LocalMoveY(child->transform(), 1.0f, 1.0f);
+    // Counting finds the same tweens and leaves them running.
+    EXPECT_EQ(Tweens::CountTweensOf(parent), 1);
+    EXPECT_EQ(Tweens::CountTweensOf(parent, true), 2);
+    EXPECT_TRUE(onParent.IsActive());
     EXPECT_EQ(Tweens::KillTweensOf(parent), 1);
     EXPECT_FALSE(onParent.IsActive());
     EXPECT_TRUE(onChild.IsActive());
@@ -732,6 +736,7 @@ TEST_F(TweenTest, KillTweensOfFindsTheTargetAndOptionallyItsChildren) {
     EXPECT_EQ(Tweens::KillTweensOf(parent, true), 2);
     EXPECT_FALSE(onChild.IsActive());
     EXPECT_FALSE(again.IsActive());
+    EXPECT_EQ(Tweens::CountTweensOf(parent, true), 0);
 }
 
 TEST_F(TweenTest, RecyclingAnObjectKillsTheTweensOfItsSubtree) {
