@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // The fighter's usual height, world units (the screen spans -5..5).
     float flyHeight = -3.4f;
 
+    // Steps the engine by one frame; a caller may time or wrap it.
+    std::function<void()> step;
+
     const Tally& tally() const { return m_tally; }
 
     // One frame of play.
@@ -66,19 +70,19 @@ public:
         m_wasLive = live;
         if (!live) {
             Lift();
-            m_engine.Step();
+            StepOnce();
             return;
         }
         const sky::Vec2 at = fighter->CurrentPosition().XY();
         if (!steer && m_fingerDown) {
-            m_engine.Step();
+            StepOnce();
             return;
         }
         if (!m_fingerDown) {
             m_finger = at;
             sky::Input::InjectTouch(0, ToScreen(m_finger), sky::Input::TouchAction::Down);
             m_fingerDown = true;
-            m_engine.Step();
+            StepOnce();
             return;
         }
         const sky::Vec2 goal = ChooseGoal(at);
@@ -86,7 +90,7 @@ public:
         const float dy = std::clamp(goal.y - at.y, -kStep, kStep);
         m_finger = {m_finger.x + dx, m_finger.y + dy};
         sky::Input::InjectTouch(0, ToScreen(m_finger), sky::Input::TouchAction::Move);
-        m_engine.Step();
+        StepOnce();
     }
 
     // Plays until the level is won or lost, or `seconds` of frames pass. True on a win.
@@ -94,7 +98,7 @@ public:
         const int frames = static_cast<int>(seconds * 60.0);
         for (int i = 0; i < frames && !Ended(); ++i) Frame();
         Lift();
-        m_engine.Step();
+        StepOnce();
         Game::Core::MGameManager* manager = Game::Core::MGameManager::Instance();
         return manager != nullptr && manager->State() == Game::Core::GameState::Win;
     }
@@ -113,6 +117,14 @@ public:
     }
 
 private:
+    void StepOnce() {
+        if (step) {
+            step();
+        } else {
+            m_engine.Step();
+        }
+    }
+
     static constexpr float kStep = 0.11f;        // the finger's pace, units per frame
     static constexpr float kHalfWidth = 2.5f;     // where the fighter may go, either side
     static constexpr float kLookAhead = 0.9f;     // seconds of a threat's flight foreseen
@@ -137,9 +149,9 @@ private:
         element->gameObject()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
         const sky::Vec2 centre{(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f};
         sky::Input::InjectMouseButton(sky::MouseButton::Left, true, centre);
-        m_engine.Step();
+        StepOnce();
         sky::Input::InjectMouseButton(sky::MouseButton::Left, false, centre);
-        m_engine.Step();
+        StepOnce();
         m_tally.frames += 2;
     }
 
@@ -154,7 +166,7 @@ private:
         // Give the popup's show animation time to end, as a person reading it does.
         if (++m_revivalFrames < 45) {
             Lift();
-            m_engine.Step();
+            StepOnce();
             return true;
         }
         auto* popup = popups->GetPopup(Game::UI::Popup::PopupType::Revival);

@@ -1,0 +1,139 @@
+// Every campaign level and every boss-mode level at Normal, played headless by the scripted test
+// player in an optimised build, one row each: the result (won, lost, or stalled when neither came
+// within the time limit), the game time, the waves played, the lowest frame budget left (16.7 ms
+// less the slowest frame's CPU time), and the warnings and errors the level logged. Ends with a
+// failing status when a level stalls or logs an error. `level_sweep_bench campaign 3` runs just
+// campaign level 3 (1-based); `boss` the boss-mode levels alone.
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneManager.h"
+#include "game/core/GameMode.h"
+#include "game/core/GameState.h"
+#include "game/core/MGameManager.h"
+#include "game/data/DifficultType.h"
+#include "game/save/PlayerSave.h"
+#include "game/scenes/GameScenes.h"
+#include "game/waves/WaveManager.h"
+#include "tests/support/ScriptedPlayer.h"
+
+namespace {
+
+constexpr int kCampaignLevels = 64;
+constexpr int kBossLevels = 30;
+constexpr double kLimitSeconds = 15 * 60.0;
+constexpr double kBudgetMs = 1000.0 / 60.0;
+
+double ThreadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1.0e6;
+}
+
+struct Row {
+    std::string result;
+    double gameSeconds = 0.0;
+    int waves = 0;
+    double budgetLeftMs = kBudgetMs;
+    int deaths = 0;
+    int revivals = 0;
+    std::map<std::string, int> warnings;
+    std::map<std::string, int> errors;
+};
+
+Row Play(Game::Core::GameMode mode, int level) {
+    Row row;
+    const int sink = sky::Log::AddSink([&row](sky::LogLevel severity, std::string_view line) {
+        if (severity == sky::LogLevel::Warning) ++row.warnings[std::string(line)];
+        if (severity >= sky::LogLevel::Error) ++row.errors[std::string(line)];
+    });
+    {
+        sky::EngineConfig cfg;
+        cfg.headless = true;
+        cfg.seed = 1000 + static_cast<uint64_t>(level);
+        sky::Engine engine(cfg);
+        RegisterGameScenes();
+        EnsureKeptObjects();
+        // The levels before this one are passed, as a player reaching it has them: the first
+        // level's endless lives are for a new player only.
+        auto* save = Game::Save::PlayerSave::Instance();
+        for (int before = 0; before < std::max(level, 1); ++before)
+            save->Level_SetState(before, Game::Data::DifficultType::Normal, false);
+        auto* manager = Game::Core::MGameManager::Instance();
+        manager->SetMode(mode);
+        manager->SetLevel(level);
+        if (mode == Game::Core::GameMode::Boss) manager->SetBossID(level);
+        manager->SetDifficult(Game::Data::DifficultType::Normal);
+        engine.scenes().LoadScene("GameplayScene");
+        engine.Step();
+        skytest::ScriptedPlayer player(engine);
+        double slowest = 0.0;
+        int highestWave = 0;
+        player.step = [&] {
+            const double start = ThreadCpuMs();
+            engine.Step(false);
+            slowest = std::max(slowest, ThreadCpuMs() - start);
+            if (WaveManager* runner = WaveManager::Instance()) highestWave = std::max(highestWave, runner->WaveOrder());
+        };
+        const long long first = engine.time().frame;
+        const bool won = player.PlayUntilTheLevelEnds(kLimitSeconds);
+        row.result = won ? "won" : skytest::ScriptedPlayer::Ended() ? "lost" : "STALLED";
+        row.gameSeconds = static_cast<double>(engine.time().frame - first) / 60.0;
+        row.waves = highestWave;
+        row.budgetLeftMs = kBudgetMs - slowest;
+        row.deaths = player.tally().deaths;
+        row.revivals = player.tally().revivals;
+    }
+    sky::Log::RemoveSink(sink);
+    return row;
+}
+
+void Print(const char* mode, int level, const Row& row) {
+    int warnings = 0;
+    for (const auto& [line, count] : row.warnings) warnings += count;
+    int errors = 0;
+    for (const auto& [line, count] : row.errors) errors += count;
+    std::printf("%-8s %3d  %-7s %7.1f s  waves %2d  budget left %6.2f ms  deaths %d  revivals %d  warnings %d  errors %d\n",
+                mode, level + 1, row.result.c_str(), row.gameSeconds, row.waves, row.budgetLeftMs, row.deaths,
+                row.revivals, warnings, errors);
+    for (const auto& [line, count] : row.warnings) std::printf("           warning x%d: %s\n", count, line.c_str());
+    for (const auto& [line, count] : row.errors) std::printf("           ERROR x%d: %s\n", count, line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::string only = argc > 1 ? argv[1] : "";
+    const int onlyLevel = argc > 2 ? std::atoi(argv[2]) - 1 : -1;
+    sky::Log::SetStderrEnabled(false);
+    int stalls = 0;
+    int errors = 0;
+    int wins = 0;
+    int played = 0;
+    auto sweep = [&](const char* name, Game::Core::GameMode mode, int count) {
+        if (!only.empty() && only != name) return;
+        for (int level = 0; level < count; ++level) {
+            if (onlyLevel >= 0 && level != onlyLevel) continue;
+            const Row row = Play(mode, level);
+            Print(name, level, row);
+            ++played;
+            wins += row.result == "won" ? 1 : 0;
+            stalls += row.result == "STALLED" ? 1 : 0;
+            errors += row.errors.empty() ? 0 : 1;
+        }
+    };
+    sweep("campaign", Game::Core::GameMode::Campaign, kCampaignLevels);
+    sweep("boss", Game::Core::GameMode::Boss, kBossLevels);
+    std::printf("sweep: %d levels, %d won, %d stalled, %d with errors\n", played, wins, stalls, errors);
+    return stalls == 0 && errors == 0 ? 0 : 1;
+}
