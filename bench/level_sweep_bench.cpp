@@ -20,6 +20,8 @@
 #include "game/core/GameMode.h"
 #include "game/core/GameState.h"
 #include "game/core/MGameManager.h"
+#include "game/player/PlayerController.h"
+#include "engine/render/Renderer.h"
 #include "game/data/DifficultType.h"
 #include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
@@ -50,8 +52,11 @@ struct Row {
     std::map<std::string, int> errors;
 };
 
+int m_lastPicture = -1000;
+
 Row Play(Game::Core::GameMode mode, int level) {
     Row row;
+    m_lastPicture = -1000;
     const int sink = sky::Log::AddSink([&row](sky::LogLevel severity, std::string_view line) {
         if (severity == sky::LogLevel::Warning) ++row.warnings[std::string(line)];
         if (severity >= sky::LogLevel::Error) ++row.errors[std::string(line)];
@@ -78,15 +83,29 @@ Row Play(Game::Core::GameMode mode, int level) {
         skytest::ScriptedPlayer player(engine);
         double slowest = 0.0;
         int highestWave = 0;
+        // SKY_SWEEP_SHOTS names a folder for a picture of each of the fighter's deaths.
+        const char* shots = std::getenv("SKY_SWEEP_SHOTS");
+        int pictures = 0;
         player.step = [&] {
+            const int deaths = player.tally().deaths;
             const double start = ThreadCpuMs();
             engine.Step(false);
             slowest = std::max(slowest, ThreadCpuMs() - start);
             if (WaveManager* runner = WaveManager::Instance()) highestWave = std::max(highestWave, runner->WaveOrder());
+            auto* fighter = Game::Core::PlayerController::Instance();
+            if (shots != nullptr && fighter != nullptr && !fighter->IsLive() && deaths == player.tally().deaths &&
+                pictures < 4 && player.tally().frames > m_lastPicture + 120) {
+                m_lastPicture = player.tally().frames;
+                sky::Renderer::Get().SaveScreenshot(std::string(shots) + "/" + (mode == Game::Core::GameMode::Boss ? "boss" : "campaign") +
+                                                    std::to_string(level + 1) + "_death" + std::to_string(++pictures) + ".png");
+            }
         };
         const long long first = engine.time().frame;
         const bool won = player.PlayUntilTheLevelEnds(kLimitSeconds);
         row.result = won ? "won" : skytest::ScriptedPlayer::Ended() ? "lost" : "STALLED";
+        if (shots != nullptr && row.result == "STALLED")
+            sky::Renderer::Get().SaveScreenshot(std::string(shots) + "/" + (mode == Game::Core::GameMode::Boss ? "boss" : "campaign") +
+                                                std::to_string(level + 1) + "_stalled.png");
         row.gameSeconds = static_cast<double>(engine.time().frame - first) / 60.0;
         row.waves = highestWave;
         row.budgetLeftMs = kBudgetMs - slowest;

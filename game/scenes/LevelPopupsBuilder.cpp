@@ -127,7 +127,8 @@ Tovrin::Collection::GameTutorial::TutorialControl* EndGameTutorial(const std::st
     fade->SetRaycastTarget(true);  // only the lifted button takes taps
     LabelStyle hint = Style(46, Palette::Gold);
     hint.wrap = true;
-    HudWidgets::Term("Hint", fade->transform(), hintTerm, {860.0f, 110.0f}, {0.0f, hintY}, hint);
+    // Two lines fit between the popup's score and the button it points at.
+    HudWidgets::Term("Hint", fade->transform(), hintTerm, {860.0f, 130.0f}, {0.0f, hintY}, hint);
     fade->gameObject()->SetActive(false);
     tutorial->bgFade = sky::Ref<sky::GameObject>(fade->gameObject());
     tutorial->target = sky::Ref<sky::GameObject>(target->gameObject());
@@ -218,9 +219,9 @@ PopupEndGame* BuildEndGame(sky::Transform* layer) {
 
     sky::Transform* root = popup->transform();
     popup->tutNextLevel = sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl>(
-        EndGameTutorial("TutorialNext", root, next, "tutorial_next_level", -55.0f));
+        EndGameTutorial("TutorialNext", root, next, "tutorial_next_level", 5.0f));
     popup->tutReplay = sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl>(
-        EndGameTutorial("TutorialReplay", root, replayBig, "tutorial_replay", -55.0f));
+        EndGameTutorial("TutorialReplay", root, replayBig, "tutorial_replay", 5.0f));
     popup->tutUpgrade = sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl>(
         EndGameTutorial("TutorialUpgrade", root, upgradeLose, "tutorial_upgrade", -530.0f));
     popup->tutNextLevel.get()->onFinish.AddListener(popup, [popup] { popup->_OnCompleted_NextLevel(); });

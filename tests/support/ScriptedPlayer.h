@@ -128,12 +128,14 @@ private:
     static constexpr float kStep = 0.11f;        // the finger's pace, units per frame
     static constexpr float kHalfWidth = 2.5f;     // where the fighter may go, either side
     static constexpr float kLookAhead = 0.9f;     // seconds of a threat's flight foreseen
-    static constexpr float kThreatRadius = 0.75f; // how close a threat may pass
+    static constexpr float kThreatRadius = 0.75f; // how close a bullet may pass
+    static constexpr float kBodyRadius = 1.15f;   // how close an enemy body or rock may pass
     static constexpr float kSenseRadius = 4.5f;   // threats further than this are ignored
 
     struct Threat {
         sky::Vec2 at;
         sky::Vec2 velocity;
+        float radius;  // how close it may pass
     };
 
     static sky::Vec2 ToScreen(sky::Vec2 world) {
@@ -191,6 +193,8 @@ private:
         std::vector<PastPosition> now;
         for (sky::Collider2D* collider : sky::Physics2D::OverlapCircleAll(at, kSenseRadius, mask)) {
             if (collider == nullptr || !collider->enabled()) continue;
+            // Bodies and rocks are wide and turn; bullets are small and fly straight.
+            const float radius = collider->gameObject()->layer() == Game::Core::Layers::kEnemy ? kBodyRadius : kThreatRadius;
             const sky::Vec2 position = collider->transform()->position().XY();
             sky::Vec2 velocity{0.0f, 0.0f};
             for (const PastPosition& past : m_past) {
@@ -200,14 +204,15 @@ private:
                 }
             }
             now.push_back({collider, position});
-            threats.push_back({position, velocity});
+            threats.push_back({position, velocity, radius});
         }
         m_past = std::move(now);
         if (sky::BulletPool* pool = sky::BulletPool::Find()) {
             pool->ForEachLive([&](const sky::Bullet& bullet, sky::BulletHandle) {
                 const float ddx = bullet.position.x - at.x;
                 const float ddy = bullet.position.y - at.y;
-                if (ddx * ddx + ddy * ddy < kSenseRadius * kSenseRadius) threats.push_back({bullet.position, bullet.velocity});
+                if (ddx * ddx + ddy * ddy < kSenseRadius * kSenseRadius)
+                    threats.push_back({bullet.position, bullet.velocity, kThreatRadius});
             });
         }
         return threats;
@@ -222,28 +227,29 @@ private:
                 const float y = threat.at.y + threat.velocity.y * t - spot.y;
                 const float d = std::sqrt(x * x + y * y);
                 if (t == 0.0f && nearest != nullptr) *nearest = std::min(*nearest, d);
-                if (d < kThreatRadius) danger += (kThreatRadius - d) * (1.5f - t);
+                if (d < threat.radius) danger += (threat.radius - d) * (1.5f - t);
             }
         }
         return danger;
     }
 
-    // The x of the enemy nearest above the fighter that is on screen, or the fighter's own.
-    static float EnemyX(float fighterX) {
+    // Where to be to shoot the enemy nearest the fighter that is on screen: under it, at the usual
+    // height, or lower still when it has come down low. The fighter's own spot when none is.
+    sky::Vec2 EnemyAim(sky::Vec2 fighter) const {
         WaveManager* runner = WaveManager::Instance();
         InfoWave* wave = runner != nullptr ? runner->InforWave() : nullptr;
-        if (wave == nullptr) return fighterX;
-        float best = fighterX;
+        if (wave == nullptr) return {fighter.x, flyHeight};
+        sky::Vec2 best{fighter.x, flyHeight};
         float bestDistance = std::numeric_limits<float>::max();
         for (const auto& handle : wave->ListDone) {
             const Done_DestroyByContact* body = handle.get();
             if (body == nullptr || !body->gameObject()->activeInHierarchy()) continue;
             const sky::Vec3 p = body->transform()->position();
-            if (p.y > 4.8f || p.y < -2.0f || std::abs(p.x) > 2.9f) continue;
-            const float distance = std::abs(p.x - fighterX) + 0.2f * p.y;
+            if (p.y > 4.8f || p.y < -4.9f || std::abs(p.x) > 2.9f) continue;
+            const float distance = std::abs(p.x - fighter.x) + 0.2f * std::abs(p.y - fighter.y);
             if (distance < bestDistance) {
                 bestDistance = distance;
-                best = p.x;
+                best = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), -4.7f)};
             }
         }
         return best;
@@ -273,12 +279,13 @@ private:
         float nearest = std::numeric_limits<float>::max();
         Danger(at, threats, &nearest);
         m_tally.lowestHeadroom = std::min(m_tally.lowestHeadroom, nearest);
-        sky::Vec2 aim{EnemyX(at.x), flyHeight};
+        sky::Vec2 aim = EnemyAim(at);
         sky::Vec2 pickup;
         if (PickupNear(at, &pickup)) aim = {pickup.x, std::max(pickup.y, flyHeight - 0.8f)};
         sky::Vec2 best = at;
         float bestCost = std::numeric_limits<float>::max();
-        for (float y : {flyHeight, flyHeight - 0.9f, flyHeight + 0.9f}) {
+        for (float y : {aim.y - 0.9f, aim.y, aim.y + 0.9f, aim.y + 1.8f, aim.y + 2.7f}) {
+            if (y < -4.7f) continue;
             for (float x = -kHalfWidth; x <= kHalfWidth + 1e-3f; x += 0.25f) {
                 const sky::Vec2 spot{x, y};
                 const float travel = std::hypot(x - at.x, y - at.y);
