@@ -73,6 +73,11 @@ Row Play(Game::Core::GameMode mode, int level) {
         auto* save = Game::Save::PlayerSave::Instance();
         for (int before = 0; before < std::max(level, 1); ++before)
             save->Level_SetState(before, Game::Data::DifficultType::Normal, false);
+        // And the upgrades such a player has bought with its winnings: a power level every third
+        // level and a bullet level every fourth (the campaign is balanced for this pace).
+        const int campaignLevel = mode == Game::Core::GameMode::Boss ? 4 * level + 3 : level;
+        save->Fighter_Upgrade(Game::Data::FighterType::Fighter1, std::min(15, campaignLevel / 3),
+                              std::min(15, campaignLevel / 4), 0);
         auto* manager = Game::Core::MGameManager::Instance();
         manager->SetMode(mode);
         manager->SetLevel(level);
