@@ -208,7 +208,7 @@ void BulleBoss13::Free_Move() {
 void MiniBoss13::OnRecord(const Bosses::BossRecord&) {
     // A larger factor stretches every wait and slows the missiles; Hell sends them quicker and
     // tougher, and the lock-on lines longer and faster.
-    InfoBoss = {{1.25f, 40.0f, 3.0f, 3, 0.0f}, {1.1f, 70.0f, 3.6f, 4, 0.3f}, {0.95f, 110.0f, 4.2f, 5, 0.5f},
+    InfoBoss = {{1.1f, 40.0f, 3.0f, 3, 0.0f}, {1.0f, 70.0f, 3.6f, 4, 0.3f}, {0.9f, 110.0f, 4.2f, 5, 0.5f},
                 {1.05f, 120.0f, 3.8f, 4, 0.3f}, {0.95f, 200.0f, 4.2f, 5, 0.5f}, {0.85f, 300.0f, 4.6f, 6, 0.6f}};
     templateBossDailyChallenger2 = std::vector<Info_Dificulty_Boss>(kRaidRows, Info_Dificulty_Boss{1.2f, 50.0f, 3.2f, 3, 0.1f});
     templateBossDailyChallenger2.back() = {0.85f, 260.0f, 4.6f, 6, 0.6f};
