@@ -341,6 +341,10 @@ TEST_F(MinionThrowerBossTest, ThrownCratesLeaveTheScreenAndGoBackToThePool) {
                 << "a crate still in play is in a claw";
         }
     }
+    // Each claw's three crates leave to the left of, along and to the right of its swing,
+    // mirrored between the claws; any other number keeps the last offset.
+    const std::pair<int, float> offsets[] = {{0, -1.0f}, {1, 0.0f}, {2, 1.0f}, {3, 1.0f}, {4, 0.0f}, {5, -1.0f}, {9, -1.0f}};
+    for (auto [k, x] : offsets) EXPECT_EQ(boss->NOofEnemy(k).x, x) << "crate " << k;
     // The boss's end takes every crate back, in hand or in flight.
     Body()->TakeDamage(1.0e9f);
     EXPECT_TRUE(InPlay<ThrownCrate>().empty());
