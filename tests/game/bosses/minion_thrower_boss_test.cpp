@@ -386,6 +386,18 @@ TEST_F(MinionThrowerBossTest, TheHatchlingSwarmSpinsThrowsItsVolleyWindsUpAndFir
     EXPECT_TRUE(InPlay<VolleyHatchling>().empty()) << "its end takes back the volley in the air";
 }
 
+TEST_F(MinionThrowerBossTest, TheDailyChallengeSwapsInTheDailyRowsUntilTheStop) {
+    StartBoss(21, Game::Core::GameMode::DailyChallenger);
+    auto* boss = dynamic_cast<MiniBoss2*>(Script());
+    ASSERT_NE(boss, nullptr);
+    ASSERT_GE(WaitForScript(), 0);
+    EXPECT_EQ(boss->InfoBoss.size(), 10u) << "the daily rows stand in";
+    EXPECT_EQ(boss->InfoBoss.back()._BulletNum, 10 + 9 * 2) << "the count steps by a tenth of the span";
+    boss->Stop();
+    EXPECT_EQ(boss->InfoBoss.size(), 6u) << "and the rows by difficulty come back";
+    EXPECT_FALSE(boss->isFire);
+}
+
 TEST(MinionThrowerBossTables, TenDailyRowsAreRebuiltFromTheirEnds) {
     std::vector<MiniBoss7::Info_Dificulty_Boss> rows(10);
     rows.front()._BulletNum = 20;
