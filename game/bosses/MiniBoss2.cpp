@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/audio/AudioManager.h"
 #include "game/bosses/BossKit.h"
@@ -43,6 +44,10 @@ void BuildMinion(sky::GameObject& root) {
     auto* collider = root.AddComponent<sky::CircleCollider2D>();
     collider->SetIsTrigger(true);
     collider->SetRadius(kMinionRadius);
+    // Moved by its tweens, never by the physics.
+    auto* body = root.AddComponent<sky::Rigidbody2D>();
+    body->SetBodyType(sky::RigidbodyType2D::Kinematic);
+    body->SetGravityScale(0.0f);
     // The contact side every enemy bullet has: it kills the fighter it touches, and a minion that
     // dashes past the screen's edge goes back to the pool.
     root.AddComponent<Done_DestroyByContact_For_Bullet>();

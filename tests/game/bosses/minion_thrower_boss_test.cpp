@@ -132,6 +132,28 @@ TEST_F(MinionThrowerBossTest, TheShellGuardiansHatchlingsSlideOutTurnToTheFighte
     EXPECT_TRUE(InPlay<MiniBoss2Minion>().empty());
 }
 
+TEST_F(MinionThrowerBossTest, AHatchlingOrAMissileThatReachesTheFighterDownsIt) {
+    const int ids[] = {21, 18};
+    for (int id : ids) {
+        SCOPED_TRACE(id);
+        StartBoss(id);
+        ASSERT_GE(WaitForScript(), 0);
+        // Only the missiles fly at it: the lock-on lines are held.
+        if (auto* feather = dynamic_cast<MiniBoss13*>(Script())) feather->ctrl->gameObject()->SetActive(false);
+        // The fighter waits, still, where the first hatchling aims and the missiles home.
+        auto* fighter = Game::Core::PlayerController::Instance();
+        PutFighter({0.0f, -1.0f, 0.0f});
+        bool downed = false;
+        for (int i = 0; i < 60 * 12 && !downed; ++i) {
+            Step();
+            downed = !fighter->IsLive();
+        }
+        EXPECT_TRUE(downed);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(MinionThrowerBossTest, TheShellGuardianFiresItsFansEveryThirdCycle) {
     auto* boss = Start<MiniBoss2>(21);
     ASSERT_NE(boss, nullptr);
