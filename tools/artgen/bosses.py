@@ -1187,12 +1187,78 @@ def boss29():
     return b
 
 
+# ---- what the minion, missile and thrower mini-bosses send out ---------------------------------------
+
+def boss18_missile():
+    """The Feather Sprite's homing missile, nose up: a red-tipped steel shell with fins."""
+    s = Svg(30, 56)
+    s.poly([(4, 44), (9, 30), (9, 46)], RED, sw=2.5)
+    s.poly([(26, 44), (21, 30), (21, 46)], RED, sw=2.5)
+    s.path("M15 3 C22 11 22 22 21 46 L9 46 C8 22 8 11 15 3 Z", SILVER, sw=2.8)
+    s.path("M15 3 C19 7 20.5 11 20.8 15 L9.2 15 C9.5 11 11 7 15 3 Z", RED, sw=2.2)
+    s.circle(15, 24, 3.6, GEM_L, sw=1.8)
+    s.rect(10.5, 44, 9, 5, GREY, rx=1.5, sw=2)
+    s.save("Sprites/Boss/Boss18/missile")
+    flame = Svg(20, 30)
+    flame.path("M10 28 C3 18 4 8 10 2 C16 8 17 18 10 28 Z", DEEP_ORANGE, sw=2.2)
+    flame.path("M10 22 C7 16 7 10 10 6 C13 10 13 16 10 22 Z", GOLD_L, stroke=None, sw=0)
+    flame.save("Sprites/Boss/Boss18/missile_flame")
+
+
+def _bullet_dart(fill, core):
+    s = Svg(24, 43)
+    s.group("scale(1.2)", lambda g: (g.path("M10 2 C16 12 18 22 14 34 L6 34 C2 22 4 12 10 2 Z", fill, sw=2.5),
+                                      g.path("M10 9 C13 16 13 24 11 30 L9 30 C7 24 7 16 10 9 Z", core, stroke=None, sw=0)))
+    return s
+
+
+def _bullet_orb(fill, core, spikes):
+    s = Svg(31, 31)
+    s.group("scale(1.1)", lambda g: (g.poly(star_points(14, 14, 13, 8.5, spikes), fill, sw=2.2),
+                                      g.circle(14, 14, 5, core, sw=1.8)))
+    return s
+
+
+def boss18_bullets():
+    _bullet_dart(BROWN, GOLD_L).save("Sprites/Bullets/Boss/boss18_lock")
+
+
+def boss21_bullets():
+    _bullet_orb(STEEL, GEM_L, 8).save("Sprites/Bullets/Boss/boss21_fan")
+
+
+def boss23_crate():
+    """What the Coop Turret hurls: a little wooden crate of eggs, banded in steel."""
+    s = Svg(44, 44)
+    s.rect(4, 8, 36, 32, BROWN, rx=4, sw=3)
+    for x in (15, 29):
+        s.line(x, 10, x, 38, stroke=DEEP_ORANGE, sw=3)
+    s.rect(2, 4, 40, 9, GREY, rx=3, sw=2.6)
+    for x in (11, 22, 33):
+        s.ellipse(x, 6, 5, 5.5, CREAM, sw=2.2)
+    s.line(6, 24, 38, 24, stroke=STEEL, sw=3.2)
+    s.save("Sprites/Boss/Boss23/crate")
+
+
+def boss29_bullets():
+    """The Hatchling Swarm's volley: a hatchling tumbling in half its shell; and its shots."""
+    s = Svg(34, 36)
+    s.circle(17, 13, 10, GOLD, sw=2.6)
+    s.path("M3 21 L8 16 L13 22 L17 16 L21 22 L26 16 L31 21 C31 31 25 34 17 34 C9 34 3 31 3 21 Z", CREAM, sw=2.6)
+    eyes(s, 13, 21, 11, 2.6, 1.5)
+    s.poly([(15, 14), (19, 14), (17, 17.5)], ORANGE, sw=1.4)
+    s.save("Sprites/Boss/Boss29/hatchling")
+    _bullet_orb(RED, GOLD_L, 6).save("Sprites/Bullets/Boss/boss29_ring")
+    _bullet_dart(MAGENTA, PINK).save("Sprites/Bullets/Boss/boss29_scatter")
+
+
 BOSSES = [boss5, boss6, boss7, boss8, boss9, boss10, boss11, boss12, boss13, boss14, boss15,
           boss16, boss17, boss18, boss19, boss20, boss21, boss22, boss23, boss24, boss25, boss26, boss27, boss28, boss29]
 # Extra bodies some fights need, each drawn from its boss's folder.
 EXTRAS = [(16, boss16_laser), (20, boss20_quarter), (20, boss20_half), (21, boss21_minion), (22, boss22_minion),
           (28, boss28_small)]
 SPRITES = [boss24_saw, boss26_sickle, boss27_bomb]
+SPRITES += [boss18_missile, boss18_bullets, boss21_bullets, boss23_crate, boss29_bullets]
 
 
 def finish(b):
