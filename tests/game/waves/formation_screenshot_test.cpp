@@ -35,6 +35,13 @@
 #include "game/waves/Type40.h"
 #include "game/waves/Type8.h"
 #include "game/waves/Type9.h"
+#include "game/waves/Type12.h"
+#include "game/waves/Type28.h"
+#include "game/waves/Type4.h"
+#include "game/waves/Type49.h"
+#include "game/waves/Type5.h"
+#include "game/waves/Type6.h"
+#include "game/waves/Type7.h"
 #include "tests/support/FormationFixture.h"
 
 namespace {
@@ -131,6 +138,17 @@ TEST_F(PathFlightScreenshotTest, PathFlightFormationsMidFlightAndInTheirFinalLay
     ShootFlight<Type22>(22, {5, 5, 5, 5, 5}, 7.0, 12.9);
     ShootFlight<Type41>(41, {12, 18}, 3.0, 8.1);
     ShootFlight<Type42>(42, {6, 6, 11, 5}, 4.0, 7.8);
+}
+
+// The loops never settle: one shot while the stream fills the screen and one a lap later.
+TEST_F(PathFlightScreenshotTest, LoopFormationsAsTheyFillTheScreenAndALapLater) {
+    ShootFlight<Type4>(4, {14}, 4.0, 9.0);
+    ShootFlight<Type5>(5, {16}, 3.0, 6.0);
+    ShootFlight<Type6>(6, {8, 8}, 4.0, 6.0);
+    ShootFlight<Type7>(7, {10}, 3.0, 7.0);
+    ShootFlight<Type12>(12, {10, 10}, 2.0, 4.0);
+    ShootFlight<Type28>(28, {35}, 4.0, 9.0);
+    ShootFlight<Type49>(49, {24}, 1.0, 7.0);
 }
 
 }  // namespace
