@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/GroupMoverTemplates.h"
+#include "game/waves/Each_Indifferent.h"
+#include "game/waves/Setposition.h"
 #include "game/waves/Type1.h"
 #include "game/waves/Type13.h"
 #include "game/waves/Type14.h"
@@ -149,6 +153,34 @@ TEST_F(PathFlightScreenshotTest, LoopFormationsAsTheyFillTheScreenAndALapLater) 
     ShootFlight<Type12>(12, {10, 10}, 2.0, 4.0);
     ShootFlight<Type28>(28, {35}, 4.0, 9.0);
     ShootFlight<Type49>(49, {24}, 1.0, 7.0);
+}
+
+// The group movers' templates on their own, a few seconds after they are put in play.
+TEST_F(PathFlightScreenshotTest, GroupMoverTemplatesInPlay) {
+    namespace M = GroupMoverTemplates;
+    struct MoverShot {
+        const char* name;
+        const char* file;
+        double after;
+    };
+    const MoverShot shots[] = {
+        {M::kCutChicken, "_cutchicken", 6.0}, {M::kHexagon, "_hexagon", 4.0},   {M::kTornado, "_tornado", 4.0},
+        {M::kInverter, "_inverter", 2.5},     {M::kRipple, "_ripple", 1.5},     {M::kShotRing, "_shotring", 0.5},
+        {M::kFallingBorder, "_border", 1.0},
+    };
+    for (const MoverShot& shot : shots) {
+        sky::GameObject* root = sky::Instantiate(shot.name);
+        ASSERT_NE(root, nullptr);
+        if (auto* ring = root->GetComponent<Setposition>()) ring->Instan(12);
+        if (auto* border = root->GetComponent<Each_Indifferent>()) {
+            root->transform()->SetPosition({0.0f, 3.0f, 0.0f});
+            border->SpawBorder(2.0f);
+        }
+        StepSeconds(shot.after);
+        Save(0, shot.name, shot.file);
+        sky::GameObject::Destroy(root);
+        Step(2);
+    }
 }
 
 }  // namespace
