@@ -29,11 +29,15 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[0] = {};
     sizes[1] = {8, 8, 8, 8, 8};
     sizes[3] = {18, 12};
+    sizes[4] = {14};
+    sizes[5] = {16};
+    sizes[6] = {8, 8};
+    sizes[7] = {10};
     sizes[8] = {12, 7, 12};
     sizes[9] = {24};
     sizes[10] = {12, 20};
     sizes[11] = {35};
-    sizes[12] = {6, 6, 6, 6};
+    sizes[12] = {10, 10};
     sizes[13] = {10, 10, 10};
     sizes[14] = {20, 20};
     sizes[15] = {20, 20};
@@ -44,6 +48,7 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[20] = {10, 10, 10, 10};
     sizes[21] = {5, 5, 5, 5, 10};
     sizes[22] = {5, 5, 5, 5, 5};
+    sizes[28] = {35};
     sizes[29] = {40};
     sizes[30] = {5};
     sizes[31] = {43};
@@ -63,6 +68,7 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[46] = {30};
     sizes[47] = {32};
     sizes[48] = {28};
+    sizes[49] = {24};
     sizes[50] = {32};
     return sizes;
 }

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMesh.h"
 #include "game/player/PlayerController.h"
+#include "game/scenes/GroupMoverTemplates.h"
+#include "game/waves/Each_Indifferent.h"
+#include "game/waves/Setposition.h"
 #include "game/waves/Type1.h"
 #include "game/waves/Type13.h"
 #include "game/waves/Type14.h"
@@ -35,6 +39,13 @@
 #include "game/waves/Type40.h"
 #include "game/waves/Type8.h"
 #include "game/waves/Type9.h"
+#include "game/waves/Type12.h"
+#include "game/waves/Type28.h"
+#include "game/waves/Type4.h"
+#include "game/waves/Type49.h"
+#include "game/waves/Type5.h"
+#include "game/waves/Type6.h"
+#include "game/waves/Type7.h"
 #include "tests/support/FormationFixture.h"
 
 namespace {
@@ -131,6 +142,45 @@ TEST_F(PathFlightScreenshotTest, PathFlightFormationsMidFlightAndInTheirFinalLay
     ShootFlight<Type22>(22, {5, 5, 5, 5, 5}, 7.0, 12.9);
     ShootFlight<Type41>(41, {12, 18}, 3.0, 8.1);
     ShootFlight<Type42>(42, {6, 6, 11, 5}, 4.0, 7.8);
+}
+
+// The loops never settle: one shot while the stream fills the screen and one a lap later.
+TEST_F(PathFlightScreenshotTest, LoopFormationsAsTheyFillTheScreenAndALapLater) {
+    ShootFlight<Type4>(4, {14}, 4.0, 9.0);
+    ShootFlight<Type5>(5, {16}, 3.0, 6.0);
+    ShootFlight<Type6>(6, {8, 8}, 4.0, 6.0);
+    ShootFlight<Type7>(7, {10}, 3.0, 7.0);
+    ShootFlight<Type12>(12, {10, 10}, 2.0, 4.0);
+    ShootFlight<Type28>(28, {35}, 4.0, 9.0);
+    ShootFlight<Type49>(49, {24}, 1.0, 7.0);
+}
+
+// The group movers' templates on their own, a few seconds after they are put in play.
+TEST_F(PathFlightScreenshotTest, GroupMoverTemplatesInPlay) {
+    namespace M = GroupMoverTemplates;
+    struct MoverShot {
+        const char* name;
+        const char* file;
+        double after;
+    };
+    const MoverShot shots[] = {
+        {M::kCutChicken, "_cutchicken", 6.0}, {M::kHexagon, "_hexagon", 4.0},   {M::kTornado, "_tornado", 4.0},
+        {M::kInverter, "_inverter", 2.5},     {M::kRipple, "_ripple", 1.5},     {M::kShotRing, "_shotring", 0.5},
+        {M::kFallingBorder, "_border", 1.0},
+    };
+    for (const MoverShot& shot : shots) {
+        sky::GameObject* root = sky::Instantiate(shot.name);
+        ASSERT_NE(root, nullptr);
+        if (auto* ring = root->GetComponent<Setposition>()) ring->Instan(12);
+        if (auto* border = root->GetComponent<Each_Indifferent>()) {
+            root->transform()->SetPosition({0.0f, 3.0f, 0.0f});
+            border->SpawBorder(2.0f);
+        }
+        StepSeconds(shot.after);
+        Save(0, shot.name, shot.file);
+        sky::GameObject::Destroy(root);
+        Step(2);
+    }
 }
 
 }  // namespace
