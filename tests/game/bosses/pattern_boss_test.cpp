@@ -16,6 +16,7 @@
 #include "game/bosses/PatternShots.h"
 #include "game/bosses/SingleControllerBosses.h"
 #include "game/bosses/TemplateSchemeBoss.h"
+#include "game/devtools/HackMode.h"
 #include "tests/game/bosses/BossSceneFixture.h"
 
 using Game::Core::GameMode;
@@ -492,5 +493,36 @@ TEST_P(PatternBossSceneTest, TheBossFliesInUnarmedThenFiresItsPatternsAndItsDeat
 }
 
 INSTANTIATE_TEST_SUITE_P(PatternBosses, PatternBossSceneTest, testing::Range(5, 16));
+
+}  // namespace
+
+namespace {
+
+// The day's raid boss in the real scene: the daily set runs at the tier's raid factor, the attack
+// animation plays on it, and the boss's death puts the authored numbers back.
+TEST_F(PatternBossSceneTest, TheDailyRaidBossFiresItsDailySetWithItsAttackAnimation) {
+    // The day's raid boss is drawn at random; the tester's switch picks it.
+    Game::Hack::HackMode::RaidBossId = true;
+    Game::Hack::HackMode::BossId = 12;
+    StartBoss(12, GameMode::DailyChallenger);
+    Game::Hack::HackMode::RaidBossId = false;
+    ASSERT_GE(WaitForScript(), 0);
+    auto* boss = dynamic_cast<TemplateSchemeBoss*>(Script());
+    ASSERT_NE(boss, nullptr);
+    sky::ShotController* daily = boss->templateBoss.patternShotCtrl.get();
+    EXPECT_EQ(boss->RunningController(), daily);
+    EXPECT_TRUE(boss->IsRaidScaled());
+    const BossSPIDER row = boss->templateBossDailyChallenger2[static_cast<size_t>(boss->LvDifficulty)];
+    sky::Shot* first = boss->templateBoss.shots[1].get();
+    const float authoredSpeed = first->params().speed / row.heso;
+    StepSeconds(4.0);
+    EXPECT_GE(boss->attackAnimations(), 2) << "the attack animation plays in the daily challenge too";
+    // The body's stop (its death or the wave's end) stops the boss once and the authored numbers come back.
+    boss->Stop();
+    EXPECT_FALSE(boss->IsRaidScaled());
+    EXPECT_FLOAT_EQ(first->params().speed, authoredSpeed);
+    EXPECT_FALSE(daily->IsShooting());
+    KillWave();
+}
 
 }  // namespace
