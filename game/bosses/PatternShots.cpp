@@ -34,6 +34,23 @@ bool AimsAtTarget(sky::BulletPattern p) {
     }
 }
 
+// A thicker volley keeps whole lines and whole turns of its arms, so a fan never ends lopsided.
+int TunedCount(sky::BulletPattern p, const sky::ShotParams& params, float factor) {
+    int group = 1;
+    switch (p) {
+        case sky::BulletPattern::NWay:
+        case sky::BulletPattern::NWayLockOn:
+        case sky::BulletPattern::SineWaveNWay:
+        case sky::BulletPattern::WavingNWay:
+        case sky::BulletPattern::WavingNWayLockOn: group = std::max(1, params.wayCount); break;
+        case sky::BulletPattern::MultiSpiral:
+        case sky::BulletPattern::RandomMultiSpiral: group = std::max(1, params.spiralWayCount); break;
+        default: break;
+    }
+    const float wanted = static_cast<float>(params.bulletCount) * factor / static_cast<float>(group);
+    return std::max(params.bulletCount, static_cast<int>(std::lround(wanted)) * group);
+}
+
 }  // namespace
 
 const ShotTuning& TuningOf(int difficulty) {
@@ -60,7 +77,7 @@ sky::ShotController* BuildController(sky::GameObject& parent, const std::string&
         p.speed *= tuning.speed;
         p.randomSpeedMin *= tuning.speed;
         p.randomSpeedMax *= tuning.speed;
-        p.bulletCount = std::max(p.bulletCount, static_cast<int>(std::lround(static_cast<float>(p.bulletCount) * tuning.count)));
+        p.bulletCount = TunedCount(spec.pattern, p, tuning.count);
         shot->SetParams(p);
         sky::BulletStyle style;
         if (!sprites.empty()) {

@@ -245,6 +245,29 @@ TEST_F(BarePatternBossTest, TheDonkeyTakesItsDailyHealthFromTheDailyRow) {
     EXPECT_EQ(boss->totalHealth, 90000);
 }
 
+TEST_F(BarePatternBossTest, HarderDifficultiesFireFasterThickerVolleysInWholeLinesWithShorterRests) {
+    using Bosses::ShotSpec;
+    const std::vector<ShotSpec> specs = {ShotSpec(BulletPattern::NWay, 0, 2.0f).Bullets(20, 3.0f).Ways(5, 10.0f),
+                                         ShotSpec(BulletPattern::MultiSpiral, 0, 1.0f).Bullets(12, 2.0f).Spin(0.0f, 10.0f, 4),
+                                         ShotSpec(BulletPattern::Random, 0, 1.0f).Bullets(10, 2.0f).Fan(90.0f, 1.0f, 2.0f)};
+    for (int d = 0; d < 3; ++d) {
+        SCOPED_TRACE(d);
+        const Bosses::ShotTuning& t = Bosses::TuningOf(d);
+        sky::ShotController* c = Bosses::BuildController(*object, "D" + std::to_string(d), specs, {}, t);
+        const auto shots = Bosses::ShotsOf(c);
+        EXPECT_EQ(shots[0]->params().bulletCount % 5, 0) << "whole lines of five";
+        EXPECT_EQ(shots[1]->params().bulletCount % 4, 0) << "whole turns of four arms";
+        EXPECT_GE(shots[0]->params().bulletCount, 20);
+        EXPECT_FLOAT_EQ(shots[0]->params().speed, 3.0f * t.speed);
+        EXPECT_FLOAT_EQ(shots[2]->params().randomSpeedMax, 2.0f * t.speed);
+        EXPECT_FLOAT_EQ(c->afterDelay(0), 2.0f * t.rest);
+        EXPECT_FALSE(c->gameObject()->activeSelf()) << "off until its boss starts it";
+    }
+    EXPECT_EQ(Bosses::ShotsOf(Bosses::BuildController(*object, "Hell", specs, {}, Bosses::TuningOf(2)))[0]->params().bulletCount, 30);
+    EXPECT_LT(Bosses::TuningOf(2).rest, Bosses::TuningOf(1).rest);
+    EXPECT_GT(Bosses::TuningOf(2).speed, Bosses::TuningOf(1).speed);
+}
+
 // --- The single-controller bosses ------------------------------------------------------------
 
 TEST_F(BarePatternBossTest, TheFistFighterQuickensOnlyItsFirstThreeStepsAndNeverTwice) {
