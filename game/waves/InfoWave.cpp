@@ -7,7 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "game/bosses/SingleControllerBosses.h"
+#include "game/bosses/BossLv44.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/combat/ManageSpawPresent.h"
