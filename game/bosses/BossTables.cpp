@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/bosses/PatternBossRecords.h"
+
 namespace Bosses {
 
 namespace {
@@ -109,6 +111,7 @@ const std::array<BossRecord, kBossCount>& Records() {
         std::array<BossRecord, kBossCount> all;
         for (int id = 0; id < kBossCount; ++id) all[static_cast<size_t>(id)] = Author(id);
         for (int id : {3, 4}) AuthorAttacks(id, all[static_cast<size_t>(id)]);
+        for (int id = 5; id <= 15; ++id) AuthorPatternBossRecord(id, all[static_cast<size_t>(id)]);
         return all;
     }();
     return records;

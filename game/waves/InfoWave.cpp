@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "game/bosses/BossLv44.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/combat/ManageSpawPresent.h"
@@ -212,7 +213,8 @@ void InfoWave::ConfigureBody(Done_DestroyByContact& body, int indexInGroup) {
     if (IsBossOnSpaw) {
         body.doKhoBoss = dokhoBoss;
         body.ID_BOSS = ID_BOSS;
-        (void)indexInGroup;
+        // The second fist-fighter of a pair wears the other colours.
+        if (auto* fists = body.GetComponent<BossLv44>()) fists->SetSkin(indexInGroup);
     } else if (isEgg) {
         body.Translate_heart(static_cast<float>(HealthOfEgg), static_cast<float>(health - HealthOfEgg),
                              _typeOfWave == 30);
