@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -296,6 +297,17 @@ TEST_F(DropsTest, ABossDeathThrowsTenDrumsticksWorthThreeEach) {
     std::vector<AddForce*> shower = sky::FindObjectsOfType<AddForce>();
     ASSERT_EQ(shower.size(), 10u);
     for (AddForce* drumstick : shower) EXPECT_EQ(drumstick->sotien, 3);
+    ClearDrops();
+    // A boss whose explosion shows elsewhere showers its drumsticks there.
+    sky::GameObject* effect = sky::GameObject::Create("ExplosionPoint");
+    effect->transform()->SetPosition({1.5f, 3.0f, 0.0f});
+    drops->ThaNhieuDuiGa(effect->transform(), {0.0f, 2.0f, 0.0f});
+    shower = sky::FindObjectsOfType<AddForce>();
+    ASSERT_EQ(shower.size(), 10u);
+    for (AddForce* drumstick : shower) {
+        EXPECT_NEAR(drumstick->transform()->position().x, 1.5f, 1e-4f);
+        EXPECT_NEAR(drumstick->transform()->position().y, 3.0f, 1e-4f);
+    }
 }
 
 TEST_F(DropsTest, ADrumstickOnTheFighterPaysItsValueOnce) {
@@ -561,6 +573,7 @@ TEST_F(DropsTest, TheGemShowerSendsOneGemToTheFighterAndCreditsNothing) {
 
 TEST_F(DropsTest, ACoinIsDrawnOntoTheFighterThatTouchesItAndCreditsNothing) {
     RVDebug::Show();
+    sky::Log::SetMinLevel(sky::LogLevel::Info);
     PlaceFighter({0.0f, -1.0f, 0.0f});
     auto* control = Game::Core::GameplayControl::Instance();
     control->SetCoin(0);
@@ -576,6 +589,7 @@ TEST_F(DropsTest, ACoinIsDrawnOntoTheFighterThatTouchesItAndCreditsNothing) {
     EXPECT_TRUE(gone) << "claimed by the fighter";
     EXPECT_TRUE(LogContains("BE CLAIMED"));
     EXPECT_EQ(control->Coin(), 0);
+    sky::Log::SetMinLevel(sky::LogLevel::Warning);
     RVDebug::Hide();
 }
 
