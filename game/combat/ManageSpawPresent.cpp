@@ -90,9 +90,7 @@ void Register(IMethorInGame* item) {
 
 void ManageSpawPresent::Awake() {
     Singleton::Awake();
-    // The introductions' levels and waves, unless the scene authored its own.
-    const bool authored = std::any_of(Lv.begin(), Lv.end(), [](int v) { return v != 0; });
-    for (int i = 0; i < 4 && !authored; ++i) {
+    for (int i = 0; i < 4; ++i) {
         Lv[static_cast<size_t>(kFirstIntroSlot + i)] = kIntroLevels[static_cast<size_t>(i)];
         wave[static_cast<size_t>(kFirstIntroSlot + i)] = kIntroWaves[static_cast<size_t>(i)];
     }
@@ -294,7 +292,8 @@ void ManageSpawPresent::RandomOfPresent() {
     if (ListBoster.empty()) {
         // A record without a fighter of its own has no fighter to draw: it gets a coin present
         // instead, a big drumstick from the top.
-        sky::Log::Warning("ManageSpawPresent: the player owns no fighter; the timed present is a coin", this);
+        if (!m_toldNoFighter) sky::Log::Warning("ManageSpawPresent: the player owns no fighter; timed presents are coins", this);
+        m_toldNoFighter = true;
         ThrowDrumstick(kTop, kBossDrumstickLook, false);
         return;
     }

@@ -139,4 +139,5 @@ private:
     MoveInLine* Place(int type, sky::Vec3 position, float fall);
 
     bool m_firstFrameDone = false;
+    bool m_toldNoFighter = false;
 };
