@@ -4,6 +4,7 @@
 #include "engine/core/Random.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/collection/ObjectPool.h"
 #include "game/collection/SupportFunction.h"
 #include "game/core/GameLayers.h"
@@ -14,6 +15,10 @@ void AddForce::Awake() {
 
 void AddForce::SetAnh(int n) {
     sotien = n + 1;
+    if (sky::SpriteRenderer* renderer = picture.get()) {
+        const int look = n < 0 ? 0 : (n >= kLooks ? kLooks - 1 : n);
+        if (const auto& sprite = looks[static_cast<size_t>(look)]) renderer->SetSprite(sprite);
+    }
     const float scale = SupportFunction::FixedScreenAspect() * 0.5f * ratio;
     transform()->SetLocalScale({scale, scale, scale});
 }
@@ -29,6 +34,12 @@ void AddForce::Add() {
 void AddForce::RunIMethorInGame() {
     isCanbeStop = true;
     Add();
+}
+
+void AddForce::Fall() {
+    isCanbeStop = true;
+    add = {0.0f, 0.0f};
+    if (sky::Rigidbody2D* body = myRigibody.get()) body->SetVelocity({0.0f, 0.0f});
 }
 
 void AddForce::Stop() {

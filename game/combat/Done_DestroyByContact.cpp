@@ -15,6 +15,7 @@
 #include "game/collection/ObjectPool.h"
 #include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
+#include "game/combat/Infomation_of_boss.h"
 #include "game/combat/ManageSpawPresent.h"
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
@@ -217,6 +218,7 @@ void Done_DestroyByContact::RunIMethorInGame() {
     if (isBoss) {
         // The boss script opens the body to hits once its entry is over.
         SetToMyColider(false);
+        if (Infomation_of_boss* marker = myInfoBoss.get()) marker->RunIMethorInGame();
     } else {
         SetToMyColider(true);
     }
@@ -232,6 +234,7 @@ void Done_DestroyByContact::Stop() {
     EnemyArms::OnBodyStopped(*this);
     isChickenChase = false;
     if (isBoss) {
+        if (Infomation_of_boss* marker = myInfoBoss.get()) marker->Stop();
         if (auto* script = dynamic_cast<IMethorInGame*>(methorBoss.get())) script->Stop();
         LeaveWave(true);
         return;
@@ -357,10 +360,7 @@ void Done_DestroyByContact::DieAsBoss(sky::Vec3 position) {
                     .OnComplete([cam] { cam->SetPosition({0.0f, 0.0f, sky::Camera::kRestZ}); });
             }
             if (CurrentMode() != GameMode::Endless) {
-                if (ManageSpawPresent* drops = ManageSpawPresent::Instance()) {
-                    constexpr int kBossDrumsticks = 20;
-                    drops->ThaNhieuDuiGa(effectAt != nullptr ? effectAt->position() : position, kBossDrumsticks);
-                }
+                if (ManageSpawPresent* drops = ManageSpawPresent::Instance()) drops->ThaNhieuDuiGa(effectAt, position);
             }
             if (isCanBeDead) Huy();
             break;

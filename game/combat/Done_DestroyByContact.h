@@ -21,6 +21,7 @@ class Template;
 class Transform;
 }  // namespace sky
 
+class Infomation_of_boss;
 class ReciclePartical;
 
 // The split-boss role of a body.
@@ -102,6 +103,8 @@ public:
     bool isInvisible = false;
     // Seconds an egg whose look has no "dies" animation waits before its chick comes out.
     float timeHatchWithoutAnimation = 0.3f;
+    // The boss marker of a boss body, started and stopped with it.
+    sky::Ref<Infomation_of_boss> myInfoBoss;
 
     // Configuration.
     void Translate_heart(float a, float b, bool isType30);

@@ -7,11 +7,13 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Time.h"
 #include "game/collection/ObjectPool.h"
 #include "game/collection/SupportFunction.h"
 #include "game/combat/AddForce.h"
 #include "game/combat/Done_DestroyByContact.h"
+#include "game/combat/MoveGem.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
 #include "game/core/QuestControl.h"
@@ -177,13 +179,17 @@ void ManageSpawPresent::SpawPresenOnKillEnemy(int type, sky::Vec3 position) {
     InstantPresent(type, position);
 }
 
-AddForce* ManageSpawPresent::ThrowDrumstick(sky::Vec3 position, int look) {
+AddForce* ManageSpawPresent::ThrowDrumstick(sky::Vec3 position, int look, bool push) {
     if (GoldOrChickenLeg == nullptr) return nullptr;
     sky::GameObject* object = ObjectPool::Spawn(GoldOrChickenLeg, position, sky::Quat::Identity());
     AddForce* drumstick = object != nullptr ? object->GetComponent<AddForce>() : nullptr;
     if (drumstick == nullptr) return nullptr;
     drumstick->SetAnh(look);
-    drumstick->RunIMethorInGame();
+    if (push) {
+        drumstick->RunIMethorInGame();
+    } else {
+        drumstick->Fall();
+    }
     Register(drumstick);
     GoldOrChicken = drumstick;
     return drumstick;
@@ -192,11 +198,12 @@ AddForce* ManageSpawPresent::ThrowDrumstick(sky::Vec3 position, int look) {
 void ManageSpawPresent::ThaDuiGa(sky::Vec3 position) {
     const int r = sky::Random::Range(0, kDrumstickDraws);
     const int count = (r >= 5 && r <= 7) ? 1 : ((r == 8 || r == 9) ? 2 : 0);
-    for (int i = 0; i < count; ++i) ThrowDrumstick(position, 0);
+    for (int i = 0; i < count; ++i) ThrowDrumstick(position, kKillDrumstickLook);
 }
 
-void ManageSpawPresent::ThaNhieuDuiGa(sky::Vec3 position, int count) {
-    for (int i = 0; i < count; ++i) ThrowDrumstick(position, 2);
+void ManageSpawPresent::ThaNhieuDuiGa(const sky::Transform* positionOfEffect, sky::Vec3 position) {
+    const sky::Vec3 at = positionOfEffect != nullptr ? positionOfEffect->position() : position;
+    for (int i = 0; i < kBossDrumsticks; ++i) ThrowDrumstick(at, kBossDrumstickLook);
 }
 
 // --- Wave-start drops ------------------------------------------------------------------------
@@ -283,8 +290,11 @@ void ManageSpawPresent::RandomOfPresent() {
         if (IsUnlocked(fighter)) ListBoster.push_back(fighter);
     }
     if (ListBoster.empty()) {
-        // A record without a fighter of its own still gets its gift: a coin from the top.
-        ThrowDrumstick(kTop, 0);
+        // A record without a fighter of its own has no fighter to draw: it gets a coin present
+        // instead, a big drumstick from the top.
+        if (!m_toldNoFighter) sky::Log::Warning("ManageSpawPresent: the player owns no fighter; timed presents are coins", this);
+        m_toldNoFighter = true;
+        ThrowDrumstick(kTop, kBossDrumstickLook, false);
         return;
     }
     SpawPresent(ListBoster[static_cast<size_t>(sky::Random::Range(0, static_cast<int>(ListBoster.size())))]);
@@ -307,4 +317,18 @@ void ManageSpawPresent::Update() {
     SpawPresent(RD == 0 ? kBulletPresent : kPowPresent);
 }
 
-void ManageSpawPresent::ShowGemEgect() {}
+void ManageSpawPresent::ShowGemEgect() {
+    if (gameObject()->activeInHierarchy()) StartRoutine("ShowGEMM", ShowGEMM());
+}
+
+sky::Routine ManageSpawPresent::ShowGEMM() {
+    co_await sky::WaitSeconds(kGemDelay);
+    if (GemEfect == nullptr) {
+        sky::Log::Warning("ManageSpawPresent: no gem effect to show", this);
+        co_return;
+    }
+    sky::GameObject* gem = sky::Instantiate(*GemEfect, transform());
+    if (gem == nullptr) co_return;
+    gem->transform()->SetLocalScale({1.0f, 1.0f, 1.0f});
+    if (MoveGem* mover = gem->GetComponent<MoveGem>()) mover->Run();
+}

@@ -43,6 +43,10 @@ public:
     static constexpr float kTopFall = 1.0f;
     static constexpr float kPresentScale = 0.65f;
     static constexpr int kBossDrumsticks = 10;
+    // Drumstick looks: a kill's drumstick is worth 1 coin, a boss shower's 3.
+    static constexpr int kKillDrumstickLook = 0;
+    static constexpr int kBossDrumstickLook = 2;
+    static constexpr float kGemDelay = 3.0f;
     static constexpr sky::Vec3 kTop{0.0f, 6.0f, 0.0f};
 
     // Authored on the scene object.
@@ -55,6 +59,8 @@ public:
     std::vector<int> listSecondsCount;
     std::array<sky::Template*, kPresentKinds> typePresent{};
     sky::Template* GoldOrChickenLeg = nullptr;
+    // The flying gem of the gem shower.
+    sky::Template* GemEfect = nullptr;
 
     int congthem = 0;
     static inline bool isGiven = false;
@@ -93,8 +99,10 @@ public:
     void SpawPresenOnKillEnemy(Done_DestroyByContact& body);
     void SpawPresenOnKillEnemy(int type, sky::Vec3 position);
     void ThaDuiGa(sky::Vec3 position);
-    void ThaNhieuDuiGa(sky::Vec3 position, int count = kBossDrumsticks);
-    AddForce* ThrowDrumstick(sky::Vec3 position, int look);
+    // A boss's shower of ten drumsticks worth 3, where its explosion shows (`positionOfEffect`)
+    // or, without one, at `position`.
+    void ThaNhieuDuiGa(const sky::Transform* positionOfEffect, sky::Vec3 position);
+    AddForce* ThrowDrumstick(sky::Vec3 position, int look, bool push = true);
 
     // Wave-start drops.
     void Spaw();
@@ -112,20 +120,24 @@ public:
 
     // The delay before the next timed present, for the current mode and level.
     float TimedPresentDelay() const;
-    // Draws the timed present: a fighter the player owns, or a drumstick when none is owned.
+    // Draws the timed present: a fighter the player owns, or a coin present (a drumstick worth 3
+    // from the top) when none is owned.
     void RandomOfPresent();
 
     void Awake() override;
     void Start() override;
     void Update() override;
 
-    // The gem shower (a developer cheat); the gem effect is not built yet.
+    // The gem shower of the developer keys: 3 s later a gem flies from above the middle of the
+    // screen to the fighter. It credits nothing.
     void ShowGemEgect();
 
 private:
     sky::Routine DemGiayRaQua();
     sky::Routine rd();
+    sky::Routine ShowGEMM();
     MoveInLine* Place(int type, sky::Vec3 position, float fall);
 
     bool m_firstFrameDone = false;
+    bool m_toldNoFighter = false;
 };

@@ -8,6 +8,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/Done_DestroyByContact.h"
+#include "game/combat/Infomation_of_boss.h"
 #include "game/combat/ManageSpawPresent.h"
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
@@ -90,6 +91,7 @@ void BuildBoss(sky::GameObject& root, int id) {
     }
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kBossExplosionScale;
+    Infomation_of_boss::AttachTo(root, *body, id);
     Bosses::AttachScript(root, *body, id);
 }
 

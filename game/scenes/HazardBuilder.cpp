@@ -19,11 +19,13 @@
 #include "game/combat/AddForce.h"
 #include "game/combat/CameraShake.h"
 #include "game/combat/DestroyAfterTime.h"
+#include "game/combat/DropCoin.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/combat/Done_DestroyByContact_For_Bullet.h"
 #include "game/combat/EnemyBulletField.h"
 #include "game/combat/ManageSpawPresent.h"
 #include "game/combat/MoveBgr.h"
+#include "game/combat/MoveGem.h"
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
 #include "game/core/MGameManager.h"
@@ -57,10 +59,21 @@ constexpr int kShowerEnemyOrder = 10;
 constexpr float kEggRadius = 0.12f;
 constexpr float kRockRadius = 0.4f;
 constexpr float kRockPicture = 0.6f;
-constexpr float kPresentRadius = 0.4f;
-constexpr float kDrumstickRadius = 0.35f;
+// The drop manager scales a present to 0.65 and a drumstick to 0.33 (half its ratio) on a 9:16
+// screen; their pictures and circles make up for it, so a present shows about half a unit across
+// and a drumstick a little less, both easy to see and to catch.
+constexpr float kPresentShown = 0.65f;
+constexpr float kDrumstickShown = 0.33f;
+constexpr float kPresentPicture = 1.0f / kPresentShown;
+constexpr float kPresentRadius = 0.3f / kPresentShown;
+constexpr float kDrumstickPicture = 1.1f / kDrumstickShown;
+constexpr float kDrumstickRadius = 0.25f / kDrumstickShown;
 constexpr float kDrumstickMass = 10.0f;
 constexpr float kDrumstickGravity = 0.5f;
+constexpr float kGemRadius = 0.2f;
+constexpr float kGemSpeed = 5.0f;
+constexpr float kCoinRadius = 0.2f;
+constexpr float kCoinMass = 2.0f;
 constexpr float kRockExplosionScale = 0.8f;
 constexpr float kShowerExplosionScale = 0.7f;
 constexpr float kEmitterDelay = 2.0f;
@@ -156,7 +169,9 @@ void BuildPresent(sky::GameObject& root, int kind) {
     root.SetTag(PresentTag(kind));
     root.SetLayer(Layers::kPickup);
     AddTrigger(root, kPresentRadius);
-    AddPicture(root, kPresentSprites[static_cast<size_t>(kind)], kOrderPickup);
+    AddPicture(root, kPresentSprites[static_cast<size_t>(kind)], kOrderPickup)
+        ->transform()
+        ->SetLocalScale({kPresentPicture, kPresentPicture, 1.0f});
     root.AddComponent<DestroyAfterTime>();
     auto* mover = root.AddComponent<MoveInLine>();
     // Power and bullet presents drift to a fighter that comes near; a fighter present is a choice.
@@ -172,8 +187,34 @@ void BuildDrumstick(sky::GameObject& root) {
     body->SetMass(kDrumstickMass);
     body->SetGravityScale(kDrumstickGravity);
     AddTrigger(root, kDrumstickRadius);
-    AddPicture(root, "Sprites/Pickups/drumstick", kOrderPickup);
-    root.AddComponent<AddForce>()->myRigibody = body;
+    auto* drumstick = root.AddComponent<AddForce>();
+    drumstick->myRigibody = body;
+    drumstick->picture = AddPicture(root, "Sprites/Pickups/drumstick", kOrderPickup);
+    drumstick->picture->transform()->SetLocalScale({kDrumstickPicture, kDrumstickPicture, 1.0f});
+    drumstick->looks = {sky::SpriteLibrary::Load("Sprites/Pickups/drumstick"), sky::SpriteLibrary::Load("Sprites/Pickups/drumstick"),
+                        sky::SpriteLibrary::Load("Sprites/Pickups/drumstick_big")};
+}
+
+// The gem of the gem shower: it flies to the fighter and vanishes there.
+void BuildGem(sky::GameObject& root) {
+    root.SetName("GemEffect");
+    root.SetLayer(Layers::kPickup);
+    AddTrigger(root, kGemRadius);
+    AddPicture(root, "Sprites/Pickups/gem", kOrderPickup);
+    root.AddComponent<MoveGem>()->speed = kGemSpeed;
+}
+
+// A coin that bursts out and is drawn onto the fighter; a look only, it credits nothing.
+void BuildCoin(sky::GameObject& root) {
+    root.SetName("Coin");
+    root.SetLayer(Layers::kPickup);
+    auto* body = root.AddComponent<sky::Rigidbody2D>();
+    body->SetBodyType(sky::RigidbodyType2D::Dynamic);
+    body->SetMass(kCoinMass);
+    body->SetGravityScale(kDrumstickGravity);
+    AddTrigger(root, kCoinRadius);
+    AddPicture(root, "Sprites/Pickups/coin", kOrderPickup);
+    root.AddComponent<DropCoin>()->rigid = body;
 }
 
 Done_DestroyByContact* AddBody(sky::GameObject& root, float radius) {
@@ -297,6 +338,8 @@ void Define() {
         DefineOnce(kPresentPrefix + std::to_string(kind), [kind](sky::GameObject& root) { BuildPresent(root, kind); });
     }
     DefineOnce(kDrumstick, BuildDrumstick);
+    DefineOnce(kGem, BuildGem);
+    DefineOnce(kCoin, BuildCoin);
     DefineOnce(kRock, BuildRock);
     DefineOnce(kShowerEnemy, BuildShowerEnemy);
     ReciclePartical::DefineHitTemplate();
@@ -320,6 +363,7 @@ void BuildHazards(sky::GameObject& root) {
             drops->typePresent[static_cast<size_t>(kind)] = HazardTemplates::Present(kind);
         }
         drops->GoldOrChickenLeg = sky::Templates::Get(HazardTemplates::kDrumstick);
+        drops->GemEfect = sky::Templates::Get(HazardTemplates::kGem);
     }
 
     BuildBackground(root);

@@ -229,6 +229,29 @@ def drumstick(big):
     return s
 
 
+
+def coin_pickup():
+    """A gold coin with a star, spun a little toward the viewer so it reads as falling."""
+    s = Svg(40, 40)
+    s.ellipse(20, 20, 17.5, 18.5, GOLD_D, sw=2.5)
+    s.ellipse(18.5, 20, 15, 16.5, GOLD, sw=2.2)
+    s.ellipse(18.5, 20, 10.5, 12, None, stroke=GOLD_D, sw=2)
+    s.poly(star_points(18.5, 20.5, 7.5, 3.2), GOLD_D, stroke=None, sw=0)
+    s.path("M9 12 C11 8.5 14 7 17 6.5", None, stroke=GOLD_L, sw=2.5)
+    return s
+
+
+def gem_pickup():
+    """The flying gem: the shop's cut gem, small, with a glint."""
+    s = Svg(40, 40)
+    outline = [(11, 7), (29, 7), (36.5, 16), (20, 36), (3.5, 16)]
+    s.poly(outline, GEM, sw=2.5)
+    s.poly([(11, 7), (29, 7), (25, 16), (15, 16)], GEM_L, stroke=None, sw=0)
+    s.poly([(15, 16), (25, 16), (20, 33)], GEM_D, stroke=None, sw=0)
+    s.poly(outline, None, sw=2.5)
+    s.poly(star_points(32, 6, 5, 1.6, 4), WHITE, stroke=None, sw=0)
+    return s
+
 # ---- meteorites --------------------------------------------------------------------------------------------
 
 def rock(size, seed, craters):
@@ -721,6 +744,8 @@ def build():
     present_bullet().save("Sprites/Pickups/present_bullet")
     drumstick(False).save("Sprites/Pickups/drumstick")
     drumstick(True).save("Sprites/Pickups/drumstick_big")
+    coin_pickup().save("Sprites/Pickups/coin")
+    gem_pickup().save("Sprites/Pickups/gem")
     rock(50, 1, 2).save("Sprites/Meteor/meteor_small")
     rock(80, 2, 3).save("Sprites/Meteor/meteor_medium")
     rock(120, 3, 5).save("Sprites/Meteor/meteor_large")
