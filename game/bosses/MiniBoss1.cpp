@@ -1,5 +1,6 @@
 #include "game/bosses/MiniBoss1.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/SkeletonAnimation.h"
@@ -222,8 +223,9 @@ void MiniBoss1::Update() {
         }
         return;
     }
-    if (Status != 2 || !isRun) return;
     const std::array<std::array<int, 2>, kHalves> members{{{0, 2}, {1, 3}}};
+    if (Status == 2) DrawLines(members);
+    if (Status != 2 || !isRun) return;
     for (int h = 0; h < kHalves; ++h) {
         const bool broken = h == 0 ? isSet2 : isSet1;
         if (!broken) {
@@ -244,6 +246,23 @@ void MiniBoss1::Update() {
             Rotate(t);
             t->SetPosition(sky::Vec3::MoveTowards(t->position(), RandomVector3[static_cast<size_t>(q)], kDashSpeed * dt));
         }
+    }
+}
+
+void MiniBoss1::DrawLines(const std::array<std::array<int, 2>, kHalves>& members) {
+    // Each half is its two quarters joined by a crackling line until it breaks.
+    for (int h = 0; h < kHalves; ++h) {
+        sky::LineRenderer* line = Line[static_cast<size_t>(h)].get();
+        if (line == nullptr || !line->gameObject()->activeInHierarchy()) continue;
+        const sky::GameObject* a = FourBoss[static_cast<size_t>(members[static_cast<size_t>(h)][0])].get();
+        const sky::GameObject* b = FourBoss[static_cast<size_t>(members[static_cast<size_t>(h)][1])].get();
+        if (a == nullptr || b == nullptr) continue;
+        line->SetPositionCount(2);
+        line->SetPosition(0, a->transform()->position());
+        line->SetPosition(1, b->transform()->position());
+        const float t = static_cast<float>(sky::Time::time());
+        line->material().mainTextureOffset = {sky::Mathf::Repeat(t * 2.0f, 1.0f), 0.0f};
+        line->material().mainTextureScale = {std::max((a->transform()->position() - b->transform()->position()).Length(), 0.01f), 1.0f};
     }
 }
 

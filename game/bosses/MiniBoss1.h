@@ -95,6 +95,7 @@ private:
     void ShowQuarterLook(int i, bool shown);
     void TurnToward(sky::Transform* t, float degrees) const;
     void CloseWindow();
+    void DrawLines(const std::array<std::array<int, 2>, kHalves>& members);
 
     mutable bool m_loggedRow = false;
     std::array<bool, kQuarters> m_lost{};

@@ -221,7 +221,7 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
         spec.radius = 0.7f;
         spec.kind = SpecialBoss::MiniBoss1Tachdoi;
         spec.partNumber = h;
-        spec.local = {h == 0 ? -1.1f : 1.1f, 0.0f, 0.0f};
+        spec.local = {h == 0 ? -1.1f : 1.1f, -0.6f, 0.0f};
         Done_DestroyByContact* half = AddPartBody(root.transform(), spec);
         half->miniBoss1 = boss;
         boss->GroupTachDoi[static_cast<size_t>(h)] = half->gameObject();
@@ -244,6 +244,9 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
         boss->FourBoss[static_cast<size_t>(q)] = quarter->gameObject();
         boss->Boss_4[static_cast<size_t>(q)] = quarter;
         boss->boss[static_cast<size_t>(q)] = quarter->skeletonEnemy.get();
+        // The rig draws the upper-left piece of the ring; each quarter turns it to its own place.
+        if (sky::SkeletonAnimation* look = quarter->skeletonEnemy.get())
+            look->transform()->SetLocalEulerAngles({0.0f, 0.0f, 90.0f * static_cast<float>(q) - 135.0f});
         sky::ShotController* controller = AddController(quarter->transform(), "Shots");
         sky::Shot* shot = AddShot(quarter->transform(), "LinearLockOn", sky::BulletPattern::LinearLockOn, "Sprites/Bullets/Boss/boss1_aim");
         shot->params().betweenDelay = 0.14f;
