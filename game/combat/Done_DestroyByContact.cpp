@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Drawable.h"
 #include "engine/tween/Tweens.h"
+#include "game/bosses/MiniBoss1.h"
 #include "game/collection/ObjectPool.h"
 #include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
@@ -21,6 +22,7 @@
 #include "game/core/GameLayers.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
+#include "game/core/QuestControl.h"
 #include "game/devtools/HackMode.h"
 #include "game/player/PlayerController.h"
 #include "game/save/EndlessSave.h"
@@ -313,9 +315,12 @@ sky::Routine Done_DestroyByContact::IE_SetTakeDmg() {
 
 void Done_DestroyByContact::BreakObject() {
     if (currentHealth > 0.0f || phatnoRecicle == nullptr) return;
-    // One death per use: a body that stays in play below zero health is not paid for again.
+    // One death per use: a body that stays in play below zero health is not paid for again. The
+    // whole ring and its halves stay in play after they break and die once more as the whole boss.
     if (m_hasDied) return;
-    m_hasDied = true;
+    const bool isRingPart = specialBoss == SpecialBoss::MiniBoss1 || specialBoss == SpecialBoss::MiniBoss1Tachdoi ||
+                            specialBoss == SpecialBoss::MiniBoss1Tach4;
+    if (!isRingPart) m_hasDied = true;
     StopAllRoutines();
     isTakingDmg = false;
     if (!ISENEMY) {
@@ -353,6 +358,8 @@ void Done_DestroyByContact::DieAsBoss(sky::Vec3 position) {
     StopAllRoutines();
     switch (specialBoss) {
         case SpecialBoss::None: {
+            // Only the boss itself counts as a kill, never one of its parts.
+            if (auto* quests = Game::Core::QuestControl::Instance()) quests->KillBoss();
             if (sky::Camera* camera = sky::Camera::main()) {
                 sky::Transform* cam = camera->transform();
                 sky::Tweens::ShakePosition(cam, 1.0f, 0.3f, 100, 10.0f, true)
@@ -366,11 +373,16 @@ void Done_DestroyByContact::DieAsBoss(sky::Vec3 position) {
             break;
         }
         case SpecialBoss::MiniBoss1:
+            if (MiniBoss1* ring = miniBoss1.get()) ring->Status2();
+            break;
         case SpecialBoss::MiniBoss1Tachdoi:
+            if (MiniBoss1* ring = miniBoss1.get()) ring->Status3(NoMiniBoss1Part);
+            break;
         case SpecialBoss::MiniBoss1Tach4:
-            sky::Log::Warning("Done_DestroyByContact: the splitting boss script is not in this build", this);
+            if (MiniBoss1* ring = miniBoss1.get()) ring->Status4(NoMiniBoss1Part);
             break;
         case SpecialBoss::ChildrMiniBoss3:
+        case SpecialBoss::BossPart:
             break;
     }
 }

@@ -23,9 +23,12 @@ class Transform;
 
 class Infomation_of_boss;
 class ReciclePartical;
+class MiniBoss1;
 
 // The split-boss role of a body.
-enum class SpecialBoss { None = 0, MiniBoss1 = 1, MiniBoss1Tachdoi = 2, MiniBoss1Tach4 = 3, ChildrMiniBoss3 = 4 };
+// BossPart: a body of a boss made of several bodies whose script watches its health and takes it
+// out of play itself (the twins), so its own death handling adds nothing further.
+enum class SpecialBoss { None = 0, MiniBoss1 = 1, MiniBoss1Tachdoi = 2, MiniBoss1Tach4 = 3, ChildrMiniBoss3 = 4, BossPart = 5 };
 
 // The health, damage and contact component of every enemy body: chickens, hatched chicks, eggs,
 // meteorites, bosses and boss parts. Bodies are pooled and reused: what a configuration call sets
@@ -105,6 +108,8 @@ public:
     float timeHatchWithoutAnimation = 0.3f;
     // The boss marker of a boss body, started and stopped with it.
     sky::Ref<Infomation_of_boss> myInfoBoss;
+    // The splitting ring boss this body is a part of (whole, half or quarter), told of its breaks.
+    sky::Ref<MiniBoss1> miniBoss1;
 
     // Configuration.
     void Translate_heart(float a, float b, bool isType30);

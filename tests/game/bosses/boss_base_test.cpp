@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -8,6 +9,7 @@
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/tween/Tweens.h"
 #include "game/bosses/BaseBoss.h"
+#include "game/bosses/BossScripts.h"
 #include "game/bosses/BossTables.h"
 #include "game/bosses/MoveRandomBoss.h"
 #include "game/bosses/LV20_W10.h"
@@ -303,11 +305,16 @@ TEST_F(BossEntryTest, ABossOfSeveralPartsEndsOnceWhicheverPartReportsLast) {
 }
 
 TEST_F(BossEntryTest, AMiniBossWithoutItsAttacksStillFliesInTakesHitsAndCanBeShotDown) {
-    StartBoss(20);
+    int id = -1;
+    for (int k = Bosses::kFirstMiniBoss; k < Bosses::kBossCount && id < 0; ++k) {
+        if (!Bosses::IsBuilt(k)) id = k;
+    }
+    if (id < 0) GTEST_SKIP() << "every mini-boss has its attacks";
+    StartBoss(id);
     ASSERT_GE(WaitForScript(), 0);
     Done_DestroyByContact* body = Body();
-    EXPECT_TRUE(LogContains("Boss 20 has no attacks in this build"));
-    EXPECT_FLOAT_EQ(body->CurrentHealth(), static_cast<float>(Bosses::RecordOf(20).basicHP[0]));
+    EXPECT_TRUE(LogContains("Boss " + std::to_string(id) + " has no attacks in this build"));
+    EXPECT_FLOAT_EQ(body->CurrentHealth(), static_cast<float>(Bosses::RecordOf(id).basicHP[0]));
     EXPECT_TRUE(body->Mycollider2D->enabled());
     StepSeconds(3.0);
     EXPECT_EQ(BulletCount(), 0) << "it never fires";
