@@ -202,6 +202,8 @@ namespace {
 
 constexpr float kLevelSpacing = 250.0f;
 constexpr float kMapMargin = 260.0f;
+// The marker stands beside its level, clear of the stars and the number.
+constexpr sky::Vec2 kMarkerOffset{-150.0f, -10.0f};
 
 void SetShown(sky::Ref<sky::GameObject>& ref, bool shown) {
     if (sky::GameObject* obj = ref.get()) obj->SetActive(shown);
@@ -329,8 +331,11 @@ PopupTutorialCampaign* PopupTutorialCampaign::Create(sky::Transform* parent) {
     title->SetWrap(true);
     popup->locTitle = ScreenKit::Localize(title, popup->strUnlockBoss, true);
     Picture("ModeIcon", detail->transform(), "Sprites/UI/mode_boss", {300.0f, 300.0f}, {0.0f, 170.0f});
-    sky::Text* text = UiStyle::CreateTitle("Description", detail->transform(), "", 44, {700.0f, 240.0f},
-                                           {0.0f, -110.0f}, UiStyle::kInk);
+    // Body text on the light panel: plain ink, no outline.
+    sky::Text* text = sky::UiBuilder::CreateText("Description", detail->transform(), "", 44, {700.0f, 240.0f},
+                                                 {0.0f, -110.0f});
+    text->SetColor(UiStyle::kInk);
+    text->SetRaycastTarget(false);
     text->SetWrap(true);
     popup->locDetail = ScreenKit::Localize(text, popup->strBossDes);
     sky::Button* unlock = ScreenKit::LocButton("BtnUnlock", detail->transform(), "_unlock", {440.0f, 150.0f},
@@ -438,7 +443,7 @@ PopupCampaign* PopupCampaign::Create(sky::Transform* parent, int levelCount) {
     auto* frame = scroll->GetComponent<sky::RectTransform>();
     frame->StretchToParent();
     frame->SetOffsetMin({0.0f, 250.0f});
-    frame->SetOffsetMax({0.0f, -250.0f});
+    frame->SetOffsetMax({0.0f, -270.0f});
     if (auto* image = scroll->GetComponent<sky::Image>()) image->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
     popup->scorllRect = scroll;
     sky::RectTransform* content = scroll->content();
@@ -463,27 +468,27 @@ PopupCampaign* PopupCampaign::Create(sky::Transform* parent, int levelCount) {
     // The marker over the level to play.
     sky::Image* marker = Picture("Fighter", buttons->transform(), "Sprites/Icons/fighter_1", {150.0f, 150.0f}, {});
     marker->rectTransform()->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    marker->rectTransform()->SetPivot({0.5f, 0.0f});
+    marker->rectTransform()->SetSizeDelta({120.0f, 120.0f});
     popup->objFighter = marker->rectTransform();
 
     // The top bar: back, the title and the stars earned; the coin and gem bar under it.
-    sky::RectTransform* top = sky::UiBuilder::CreateRect("Top", root, {1080.0f, 240.0f});
+    sky::RectTransform* top = sky::UiBuilder::CreateRect("Top", root, {1080.0f, 140.0f});
     top->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
     top->SetPivot({0.5f, 1.0f});
     top->SetAnchoredPosition({0.0f, 0.0f});
-    sky::Image* band = UiStyle::CreatePanel("Band", top->transform(), {1100.0f, 130.0f}, {0.0f, 40.0f}, UiStyle::kGemDeep);
+    sky::Image* band = UiStyle::CreatePanel("Band", top->transform(), {1100.0f, 140.0f}, {0.0f, 0.0f}, UiStyle::kGemDeep);
     band->SetRaycastTarget(false);
-    ScreenKit::LocTitle("Title", top->transform(), "_campaign", 62, {600.0f, 100.0f}, {0.0f, 44.0f},
+    ScreenKit::LocTitle("Title", top->transform(), "_campaign", 62, {560.0f, 100.0f}, {-20.0f, 0.0f},
                         sky::Color::White(), true);
-    sky::Button* back = ScreenKit::IconButton("BtnClose", top->transform(), "Sprites/UI/button_back", {120.0f, 120.0f},
-                                              {-450.0f, 44.0f});
+    sky::Button* back = ScreenKit::IconButton("BtnClose", top->transform(), "Sprites/UI/button_back", {116.0f, 116.0f},
+                                              {-455.0f, 0.0f});
     back->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
-    sky::Image* starPanel = UiStyle::CreatePanel("StarPanel", top->transform(), {240.0f, 90.0f}, {390.0f, 44.0f},
+    sky::Image* starPanel = UiStyle::CreatePanel("StarPanel", top->transform(), {230.0f, 92.0f}, {400.0f, 0.0f},
                                                  UiStyle::kInk);
-    Picture("Star", starPanel->transform(), "Sprites/UI/star_on", {76.0f, 72.0f}, {-72.0f, 2.0f});
-    popup->txtStar = UiStyle::CreateTitle("Value", starPanel->transform(), "0", 50, {140.0f, 80.0f}, {40.0f, 0.0f},
+    Picture("Star", starPanel->transform(), "Sprites/UI/star_on", {76.0f, 72.0f}, {-68.0f, 2.0f});
+    popup->txtStar = UiStyle::CreateTitle("Value", starPanel->transform(), "0", 50, {130.0f, 80.0f}, {40.0f, 0.0f},
                                           UiStyle::kGoldLight);
-    TitleCurrency::Create(top->transform(), 170.0f)->GetComponent<sky::RectTransform>()->SetAnchoredPosition({0.0f, -75.0f});
+    TitleCurrency::Create(root, 210.0f);
 
     // The bottom bar: boss mode and endless mode.
     sky::RectTransform* bottom = sky::UiBuilder::CreateRect("Bottom", root, {1080.0f, 240.0f});
@@ -558,11 +563,11 @@ int PopupCampaign::NextLevel() const {
 
 sky::Vec2 PopupCampaign::PlaceOf(int levelId) const {
     if (levelId >= 0 && levelId < static_cast<int>(btnLevels.size())) {
-        if (const auto* b = btnLevels[static_cast<size_t>(levelId)].get()) return b->AnchoredPostion() + sky::Vec2{0.0f, 60.0f};
+        if (const auto* b = btnLevels[static_cast<size_t>(levelId)].get()) return b->AnchoredPostion() + kMarkerOffset;
     }
     // Past the last level (or before any): the finish place.
     const auto* finish = objFinish.get();
-    return finish != nullptr ? finish->anchoredPosition() + sky::Vec2{0.0f, 60.0f} : sky::Vec2{};
+    return finish != nullptr ? finish->anchoredPosition() + kMarkerOffset : sky::Vec2{};
 }
 
 void PopupCampaign::UpdateState() {
@@ -578,7 +583,7 @@ void PopupCampaign::UpdateState() {
         if (content != nullptr && view != nullptr) {
             const float viewHeight = view->rect().height;
             const float contentHeight = content->sizeDelta().y;
-            const float fromTop = -PlaceOf(next).y + 60.0f;
+            const float fromTop = -(PlaceOf(next) - kMarkerOffset).y;
             const float y = std::clamp(fromTop - viewHeight * 0.5f, 0.0f, std::max(0.0f, contentHeight - viewHeight));
             scroll->StopMovement();
             content->SetAnchoredPosition({0.0f, y});

@@ -40,9 +40,18 @@ sky::Button* MenuButton(sky::Transform* parent, const std::string& name, const s
     sky::RectTransform* slot = sky::UiBuilder::CreateRect(name, parent, {kSideButton.x + 40.0f, kSideButton.y + 60.0f},
                                                           position);
     sky::Button* button = ScreenKit::IconButton("Button", slot->transform(), sprite, kSideButton, {0.0f, 22.0f});
-    ScreenKit::LocTitle("Label", slot->transform(), term, 30, {kSideButton.x + 70.0f, 46.0f},
+    ScreenKit::LocTitle("Label", slot->transform(), term, 30, {kSideButton.x + 90.0f, 46.0f},
                         {0.0f, -kSideButton.y * 0.5f - 8.0f}, sky::Color::White());
     return button;
+}
+
+// Pins a rectangle laid out on the 1920-high design to the top or the bottom edge, so a taller
+// screen opens up the middle rather than the edges.
+void Pin(sky::Transform* t, bool top) {
+    auto* rect = t->gameObject()->GetComponent<sky::RectTransform>();
+    const sky::Vec2 at = rect->anchoredPosition();
+    rect->SetAnchors({0.5f, top ? 1.0f : 0.0f}, {0.5f, top ? 1.0f : 0.0f});
+    rect->SetAnchoredPosition({at.x, top ? at.y - 960.0f : at.y + 960.0f});
 }
 
 void SetShown(sky::Ref<sky::GameObject>& ref, bool shown) {
@@ -58,7 +67,7 @@ PopupHome* PopupHome::Create(sky::Transform* parent) {
     sky::Transform* root = screen.content->transform();
 
     popup->title = TitleCurrency::Create(root);
-    UiStyle::CreateLogo(root, {0.0f, 520.0f}, 700.0f);
+    Pin(UiStyle::CreateLogo(root, {0.0f, 520.0f}, 700.0f)->transform(), true);
 
     // The showcase fighter floats in the middle of the screen.
     sky::Image* fighter = sky::UiBuilder::CreateImage("Fighter", root, sky::Color::White(), {400.0f, 400.0f},
@@ -98,11 +107,13 @@ PopupHome* PopupHome::Create(sky::Transform* parent) {
         auto handler = e.handler;
         b->onClick().AddListener(popup, [popup, handler] { (popup->*handler)(); });
         if (e.badge != nullptr) *e.badge = ScreenKit::Badge(b->transform(), kSideButton);
-        return b->transform()->parent()->gameObject();
+        sky::Transform* slot = b->transform()->parent();
+        Pin(slot, true);
+        return slot->gameObject();
     };
-    for (int i = 0; i < 6; ++i) place(left[i], -420.0f, 660.0f - 225.0f * i);
+    for (int i = 0; i < 6; ++i) place(left[i], -420.0f, 700.0f - 210.0f * i);
     for (int i = 0; i < 6; ++i) {
-        sky::GameObject* slot = place(right[i], 420.0f, 660.0f - 225.0f * i);
+        sky::GameObject* slot = place(right[i], 420.0f, 700.0f - 210.0f * i);
         if (i == 4) popup->btnMonthly = slot;
         if (i == 5) popup->btnRaid = slot;
     }
@@ -114,17 +125,21 @@ PopupHome* PopupHome::Create(sky::Transform* parent) {
     sky::Button* play = ScreenKit::LocButton("BtnPlay", root, "_play", {560.0f, 200.0f}, {0.0f, -640.0f}, "green");
     play->onClick().AddListener(popup, [popup] { popup->_OnClick_Play(); });
     popup->btnPlay = play;
+    Pin(play->transform(), false);
     sky::Button* hangar = MenuButton(root, "BtnFighter", "Sprites/Icons/fighter_1", "_fighter", {-400.0f, -640.0f});
     hangar->onClick().AddListener(popup, [popup] { popup->_OnClick_Fighter(); });
     popup->notifFighter = ScreenKit::Badge(hangar->transform(), kSideButton);
+    Pin(hangar->transform()->parent(), false);
     sky::Button* cards = MenuButton(root, "BtnTransformer", "Sprites/Icons/transform_card_1", "_transformer",
                                     {400.0f, -640.0f});
     cards->onClick().AddListener(popup, [popup] { popup->_OnClick_TransformerCard(); });
     popup->notifTransfrom = ScreenKit::Badge(cards->transform(), kSideButton);
+    Pin(cards->transform()->parent(), false);
     // The campaign ribbon over Play names the level it leads to.
     sky::Image* ribbon = UiStyle::CreatePanel("LevelRibbon", root, {520.0f, 96.0f}, {0.0f, -440.0f}, UiStyle::kPurple);
     ScreenKit::LocTitle("Level", ribbon->transform(), "_level_value", 54, {500.0f, 90.0f}, {0.0f, 0.0f},
                         sky::Color::White(), true);
+    Pin(ribbon->transform(), false);
 
     ScreenKit::FinishScreen(screen);
     return popup;

@@ -50,8 +50,8 @@ PopupInventory* PopupInventory::Create(sky::Transform* parent) {
     ScreenKit::Screen screen = ScreenKit::CreateScreen("PopupInventory", parent, 20);
     auto* popup = screen.root->AddComponent<PopupInventory>();
     popup->type = PopupType::Inventory;
-    ScreenKit::Dialog dialog = ScreenKit::CreateDialog(screen.content->transform(), "_inventory", {1000.0f, 1640.0f},
-                                                       {0.0f, -20.0f});
+    ScreenKit::Dialog dialog = ScreenKit::CreateDialog(screen.content->transform(), "_inventory", {1000.0f, 1760.0f},
+                                                       {0.0f, -40.0f});
     dialog.close->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
     sky::Transform* panel = dialog.panel->transform();
 
@@ -61,19 +61,19 @@ PopupInventory* PopupInventory::Create(sky::Transform* parent) {
     for (int i = 0; i < 5; ++i) popup->boxesType.push_back(static_cast<ItemType>(static_cast<int>(ItemType::BoxNormal) + i));
 
     // Items: two rows of four and three.
-    Section(panel, "_items", 640.0f);
+    Section(panel, "_items", 690.0f);
     for (size_t i = 0; i < popup->itemsType.size(); ++i) {
         const int row = static_cast<int>(i) / 4;
         const int perRow = row == 0 ? 4 : 3;
         popup->items.emplace_back(Game::UI::ItemCountShow::Create(
-            panel, kCell, {Column(static_cast<int>(i) - row * 4, perRow), 500.0f - 190.0f * row}));
+            panel, kCell, {Column(static_cast<int>(i) - row * 4, perRow), 570.0f - 170.0f * row}));
     }
     // Fighters, each with its outfit mark below it.
-    Section(panel, "_fighters", 200.0f);
+    Section(panel, "_fighters", 260.0f);
     for (int i = 0; i < 7; ++i) {
         const int row = i / 4;
         const int perRow = row == 0 ? 4 : 3;
-        const sky::Vec2 at{Column(i - row * 4, perRow), 70.0f - 200.0f * row};
+        const sky::Vec2 at{Column(i - row * 4, perRow), 160.0f - 170.0f * row};
         sky::Image* icon = sky::UiBuilder::CreateImage("Fighter" + std::to_string(i + 1), panel, sky::Color::White(),
                                                        {130.0f, 130.0f}, at);
         icon->SetSprite(UiStyle::OptionalSprite("Sprites/Icons/fighter_" + std::to_string(i + 1)));
@@ -88,17 +88,17 @@ PopupInventory* PopupInventory::Create(sky::Transform* parent) {
         popup->outfits.emplace_back(Lock(outfit->transform(), {0.0f, 0.0f}, 44.0f));
     }
     // Transformer cards against each fighter's need.
-    Section(panel, "_cards", -250.0f);
+    Section(panel, "_cards", -150.0f);
     for (int i = 0; i < 7; ++i) {
         const int row = i / 4;
         const int perRow = row == 0 ? 4 : 3;
         popup->cards.emplace_back(Game::UI::ItemCountShow::Create(panel, {130.0f, 150.0f},
-                                                                  {Column(i - row * 4, perRow), -380.0f - 175.0f * row}));
+                                                                  {Column(i - row * 4, perRow), -265.0f - 160.0f * row}));
     }
     // Lucky boxes.
-    Section(panel, "_boxes", -650.0f);
+    Section(panel, "_boxes", -575.0f);
     for (int i = 0; i < 5; ++i) {
-        auto* box = Game::UI::ItemCountShow::Create(panel, {130.0f, 150.0f}, {(i - 2) * 180.0f, -765.0f});
+        auto* box = Game::UI::ItemCountShow::Create(panel, {130.0f, 150.0f}, {(i - 2) * 180.0f, -685.0f});
         popup->boxes.emplace_back(box);
     }
     ScreenKit::FinishScreen(screen);

@@ -26,7 +26,7 @@ namespace {
 
 sky::Slider* VolumeRow(sky::Transform* panel, const std::string& name, const std::string& term,
                        const std::string& icon, float y) {
-    ScreenKit::LocTitle(name + "Label", panel, term, 46, {560.0f, 70.0f}, {-20.0f, y + 70.0f}, UiStyle::kInk);
+    ScreenKit::LocTitle(name + "Label", panel, term, 46, {560.0f, 70.0f}, {-20.0f, y + 70.0f}, sky::Color::White());
     sky::Image* image = sky::UiBuilder::CreateImage(name + "Icon", panel, sky::Color::White(), {96.0f, 96.0f},
                                                     {-250.0f, y - 10.0f});
     image->SetSprite(UiStyle::OptionalSprite(icon));
@@ -54,7 +54,7 @@ PopupSetting* PopupSetting::Create(sky::Transform* parent) {
     music->onValueChanged().AddListener(popup, [popup](float v) { popup->_OnChange_MusicVolumne(v); });
     popup->musicVolumne = music;
 
-    ScreenKit::LocTitle("LanguageLabel", panel, "_language", 46, {560.0f, 70.0f}, {0.0f, -120.0f}, UiStyle::kInk);
+    ScreenKit::LocTitle("LanguageLabel", panel, "_language", 46, {560.0f, 70.0f}, {0.0f, -120.0f}, sky::Color::White());
     std::vector<std::string> names;
     for (const auto& language : sky::Localization::Get().Languages()) names.push_back(language.displayName);
     sky::Dropdown* dropdown = sky::UiBuilder::CreateDropdown("Language", panel, {480.0f, 90.0f}, {0.0f, -210.0f}, names);
@@ -62,7 +62,7 @@ PopupSetting* PopupSetting::Create(sky::Transform* parent) {
     popup->langDropdown = dropdown;
 
     sky::Text* version = UiStyle::CreateTitle("Version", panel, "", 34, {560.0f, 50.0f}, {0.0f, -360.0f},
-                                              UiStyle::kSteel);
+                                              UiStyle::kGemLight);
     popup->paramVersion = ScreenKit::Localize(version, "_version");
     ScreenKit::FinishScreen(screen);
     return popup;

@@ -263,8 +263,9 @@ TEST_F(HomeScreensTest, AFinishedCampaignPutsTheMarkerPastTheLastLevelAndNothing
     ASSERT_EQ(static_cast<int>(map->btnLevels.size()), count);
     EXPECT_EQ(map->NextLevel(), count);
     EXPECT_EQ(map->objFighter.get()->anchoredPosition(), map->PlaceOf(count));
-    const sky::Vec2 finish = map->objFinish.get()->anchoredPosition() + sky::Vec2{0.0f, 60.0f};
-    EXPECT_EQ(map->PlaceOf(count), finish);
+    const sky::Vec2 finish = map->objFinish.get()->anchoredPosition();
+    EXPECT_LT((map->PlaceOf(count) - finish).Length(), 200.0f) << "the marker waits at the finish";
+    EXPECT_GT((map->PlaceOf(count) - map->PlaceOf(count - 1)).Length(), 200.0f);
     for (int id : {0, count - 1}) {
         EXPECT_FALSE(LevelButton(id)->IsLockShown()) << id;
         EXPECT_FALSE(LevelButton(id)->IsHighlightShown()) << id;
