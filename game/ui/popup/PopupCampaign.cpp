@@ -697,7 +697,9 @@ sky::Routine PopupCampaign::Opening(int levelId) {
 }
 
 void PopupCampaign::StartLevel() {
-    Hide();
+    // Called from the opening routine itself, so the routine is not stopped here.
+    SetShown(objMask, false);
+    BasePopup::Hide();
     if (ScreenKit::Open(PopupType::LevelEquipment)) return;
     // Without the equipment screen the chosen level starts at once, at Normal.
     auto* manager = MANAGER();
