@@ -2,7 +2,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
-#include "game/collection/RVDebug.h"
 #include "game/core/MGameManager.h"
 
 namespace Tovrin::Collection::GameTutorial {
@@ -20,18 +19,62 @@ sky::Canvas* LiftOf(sky::GameObject* obj) {
 void TutorialControl::Begin() {
     const auto* manager = Game::Core::MGameManager::Instance();
     if (manager != nullptr && manager->Mode() == Game::Core::GameMode::Endless) return;
-    if (type != TutorialSetting::Simple) {
-        RVDebug::LogWarning("TutorialControl: step-by-step tutorials are not supported here");
-        return;
-    }
     isTutorial = true;
     if (sky::GameObject* fade = bgFade.get()) {
         fade->SetActive(true);
         Lift(fade, sortingOrder);
     }
     currentStep = 0;
+    if (type == TutorialSetting::Simple) {
+        onBegin.Invoke();
+        if (sky::GameObject* control = target.get()) Lift(control, sortingOrder + 1);
+        return;
+    }
+    if (steps.empty()) return;
+    for (auto& ref : steps) {
+        if (TutorialStep* step = ref.get()) step->Inito(this);
+    }
+    if (TutorialStep* first = steps.front().get()) first->Begin();
+}
+
+TutorialStep* TutorialControl::TakeNextStep() {
+    ++currentStep;
+    if (currentStep < 0 || currentStep >= static_cast<int>(steps.size())) return nullptr;
+    return steps[static_cast<size_t>(currentStep)].get();
+}
+
+void TutorialStep::Awake() {
+    DefineMethod("Finish", [this] { Finish(); });
+    DefineMethod("NextStep", [this] { NextStep(); });
+}
+
+void TutorialStep::Begin() {
+    TutorialControl* owner = control.get();
+    if (owner == nullptr || !owner->IsTutorial()) return;
+    gameObject()->SetActive(true);
+    if (sky::GameObject* obj = target.get()) owner->Lift(obj, owner->sortingOrder + 1);
     onBegin.Invoke();
-    if (sky::GameObject* control = target.get()) Lift(control, sortingOrder + 1);
+    nextStep = owner->TakeNextStep();
+    if (autoNextStep) Invoke("Finish", timeAutoNext);
+}
+
+void TutorialStep::Finish() {
+    TutorialControl* owner = control.get();
+    if (isFinished || owner == nullptr || !owner->IsTutorial()) return;
+    isFinished = true;
+    onFinish.Invoke();
+    if (sky::GameObject* obj = target.get()) TutorialControl::Drop(obj);
+    // The hand-over still runs once this step's object is off.
+    Invoke("NextStep", delayToNextStep);
+    gameObject()->SetActive(false);
+}
+
+void TutorialStep::NextStep() {
+    if (TutorialStep* next = nextStep.get()) {
+        next->Begin();
+        return;
+    }
+    if (TutorialControl* owner = control.get()) owner->Finish();
 }
 
 void TutorialControl::Finish() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Event.h"
@@ -14,8 +15,36 @@ namespace Tovrin::Collection::GameTutorial {
 
 enum class TutorialSetting { Simple = 0, StepByStep = 1 };
 
+class TutorialControl;
+
+// One step of a step-by-step tutorial: lifts its own control while it runs and hands over to the
+// next step `delayToNextStep` seconds after its finish.
+class TutorialStep : public sky::Behaviour {
+public:
+    TutorialStep() { m_receivesUpdates = false; }
+
+    sky::Ref<sky::GameObject> target;
+    sky::EventList<> onBegin;
+    sky::EventList<> onFinish;
+    float delayToNextStep = 0.0f;
+    bool autoNextStep = false;
+    float timeAutoNext = 0.0f;
+    sky::Ref<TutorialControl> control;
+    sky::Ref<TutorialStep> nextStep;
+
+    void Awake() override;
+    void Inito(TutorialControl* owner) { control = owner; }
+    void Begin();
+    void Finish();
+    void NextStep();
+    bool IsFinished() const { return isFinished; }
+
+private:
+    bool isFinished = false;
+};
+
 // A tutorial overlay: darkens the screen and lifts one control above the darkening, so that the
-// control is the one thing to press. Only the simple kind (one target) is built here.
+// control is the one thing to press; a step-by-step tutorial lifts each step's control in turn.
 class TutorialControl : public sky::Behaviour {
 public:
     TutorialControl() { m_receivesUpdates = false; }
@@ -28,15 +57,20 @@ public:
     sky::Ref<sky::GameObject> target;
     sky::EventList<> onBegin;
     sky::EventList<> onFinish;
+    std::vector<sky::Ref<TutorialStep>> steps;
 
     bool IsTutorial() const { return isTutorial; }
+    int CurrentStep() const { return currentStep; }
+    // Advances to the next step and answers it (none past the end).
+    TutorialStep* TakeNextStep();
 
     void Begin();
     void Finish();
 
-private:
     void Lift(sky::GameObject* obj, int order) const;
     static void Drop(sky::GameObject* obj);
+
+private:
 
     bool isTutorial = false;
     int currentStep = 0;

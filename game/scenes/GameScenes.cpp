@@ -16,10 +16,11 @@
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/services/QZ_Control.h"
-#include "game/ui/popup/PopupHome.h"
+#include "game/scenes/HomeScreensBuilder.h"
 #include "game/ui/popup/PopupLoadScene.h"
 #include "game/ui/popup/PopupLoadingBegin.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupSetting.h"
 #include "game/ui/popup/PopupTapToPlay.h"
 
 using Game::Core::SceneType;
@@ -37,6 +38,7 @@ sky::GameObject* BuildRoot(const std::string& name) {
 void BuildBegin(const std::string& name) {
     sky::GameObject* root = BuildRoot(name);
     EnsureKeptObjects();
+    Game::UI::Popup::PopupSetting::ApplyStoredLanguage();
     Game::UI::Popup::PopupLoadingBegin::Create(root->transform());
 }
 
@@ -52,7 +54,8 @@ void BuildHome(const std::string& name) {
     sky::GameObject* root = BuildRoot(name);
     EnsureKeptObjects();
     Game::UI::Popup::PopupManager* popups = BuildPopupManager(*root);
-    popups->Register(Game::UI::Popup::PopupHome::Create(root->transform()));
+    Game::UI::Popup::PopupSetting::ApplyStoredLanguage();
+    BuildHomeScreens(*root, *popups);
     Game::UI::Popup::PopupTapToPlay::Create(root->transform());
     Game::Hack::BuildHomeDevTools(*root);
 }

@@ -773,6 +773,282 @@ def build():
                        ("button_next", button_next), ("button_close", button_close), ("button_ads", button_ads),
                        ("dim", dim)):
         make().save("Sprites/UI/" + name)
+    build_screens()
+
+
+# ---- home scene screens --------------------------------------------------------------------------
+
+def menu_button(fill, draw, size=150):
+    return round_button(size, fill, draw, ring=6)
+
+
+def button_plus():
+    def draw(s, c):
+        s.rect(c - 8, c - 24, 16, 48, WHITE, rx=4, sw=4)
+        s.rect(c - 24, c - 8, 48, 16, WHITE, rx=4, sw=4)
+        s.rect(c - 6, c - 22, 12, 44, WHITE, rx=3, stroke=None, sw=0)
+    return round_button(84, GREEN, draw, ring=5)
+
+
+def badge():
+    s = Svg(44, 44)
+    s.circle(22, 22, 18, RED, sw=4)
+    s.rect(19, 10, 6, 15, WHITE, rx=3, stroke=None, sw=0)
+    s.circle(22, 31, 3.5, WHITE, stroke=None, sw=0)
+    return s
+
+
+def button_settings():
+    def draw(s, c):
+        for k in range(8):
+            a = math.radians(k * 45)
+            x, y = c + math.cos(a) * 34, c + math.sin(a) * 34
+            s.circle(x, y, 10, WHITE, sw=4)
+        s.circle(c, c, 32, WHITE, sw=5)
+        s.circle(c, c, 13, STEEL, sw=4)
+    return menu_button(STEEL, draw)
+
+
+def button_inventory():
+    def draw(s, c):
+        s.path("M%s %s Q%s %s %s %s" % (c - 16, c - 20, c, c - 46, c + 16, c - 20), None, stroke=OUT, sw=12)
+        s.path("M%s %s Q%s %s %s %s" % (c - 16, c - 20, c, c - 46, c + 16, c - 20), None, stroke=BROWN, sw=6)
+        s.rect(c - 38, c - 22, 76, 60, BROWN, rx=16, sw=5)
+        s.rect(c - 38, c - 6, 76, 14, GOLD_D, rx=4, sw=4)
+        s.rect(c - 9, c - 10, 18, 22, GOLD, rx=4, sw=3.5)
+    return menu_button(TEAL, draw)
+
+
+def gift_box(s, c, body, ribbon):
+    s.rect(c - 34, c - 8, 68, 46, body, rx=6, sw=5)
+    s.rect(c - 40, c - 24, 80, 20, body, rx=6, sw=5)
+    s.rect(c - 7, c - 24, 14, 62, ribbon, sw=4)
+    s.ellipse(c - 14, c - 32, 14, 9, ribbon, sw=4)
+    s.ellipse(c + 14, c - 32, 14, 9, ribbon, sw=4)
+
+
+def button_free():
+    return menu_button(PINK, lambda s, c: gift_box(s, c, RED, GOLD))
+
+
+def button_daily_gift():
+    def draw(s, c):
+        s.rect(c - 38, c - 30, 76, 70, WHITE, rx=10, sw=5)
+        s.rect(c - 38, c - 30, 76, 22, RED, rx=8, sw=5)
+        for x in (c - 20, c + 20):
+            s.rect(x - 5, c - 42, 10, 22, GREY, rx=4, sw=3.5)
+        s.poly(star_points(c, c + 12, 20, 9), GOLD, sw=4)
+    return menu_button(ORANGE, draw)
+
+
+def button_more_gifts():
+    def draw(s, c):
+        gift_box(s, c - 4, GEM_D, GOLD_L)
+        s.circle(c + 30, c + 26, 16, GREEN, sw=4)
+        s.rect(c + 28, c + 16, 4, 20, WHITE, stroke=None, sw=0)
+        s.rect(c + 20, c + 24, 20, 4, WHITE, stroke=None, sw=0)
+    return menu_button(PURPLE, draw)
+
+
+def button_task():
+    def draw(s, c):
+        s.rect(c - 32, c - 38, 64, 78, CREAM, rx=8, sw=5)
+        s.rect(c - 14, c - 46, 28, 16, GREY, rx=5, sw=4)
+        for i, done in enumerate((True, True, False)):
+            y = c - 16 + i * 20
+            s.rect(c - 22, y - 6, 12, 12, GREEN if done else WHITE, rx=3, sw=3)
+            s.rect(c - 4, y - 3, 26, 6, STEEL, rx=3, stroke=None, sw=0)
+    return menu_button(GREEN, draw)
+
+
+def button_shop():
+    def draw(s, c):
+        s.poly([(c - 40, c - 26), (c - 28, c - 26), (c - 18, c + 16), (c + 30, c + 16), (c + 38, c - 16),
+                (c - 24, c - 16)], WHITE, sw=5)
+        for x in (c - 12, c + 22):
+            s.circle(x, c + 30, 8, OUT, sw=3)
+        s.circle(c + 4, c - 2, 9, GOLD, sw=3)
+    return menu_button(ORANGE, draw)
+
+
+def button_spin():
+    def draw(s, c):
+        cols = [RED, GOLD, GEM, GREEN, PURPLE, ORANGE]
+        r = 40
+        for k in range(6):
+            a0, a1 = math.radians(k * 60 - 90), math.radians(k * 60 - 30)
+            s.path("M%s %s L%s %s A%s %s 0 0 1 %s %s Z" % (c, c, c + r * math.cos(a0), c + r * math.sin(a0), r, r,
+                                                          c + r * math.cos(a1), c + r * math.sin(a1)), cols[k], sw=3)
+        s.circle(c, c, r, None, sw=5)
+        s.circle(c, c, 9, WHITE, sw=3.5)
+        s.poly([(c - 9, c - 50), (c + 9, c - 50), (c, c - 34)], WHITE, sw=3.5)
+    return menu_button(GEM_D, draw)
+
+
+def button_monthly():
+    def draw(s, c):
+        s.rect(c - 38, c - 26, 76, 54, GOLD, rx=10, sw=5)
+        s.rect(c - 38, c - 14, 76, 12, OUT, stroke=None, sw=0, opacity=0.6)
+        s.rect(c - 28, c + 6, 30, 10, WHITE, rx=4, stroke=None, sw=0)
+        s.circle(c + 20, c + 11, 8, RED, sw=3)
+    return menu_button(TEAL, draw)
+
+
+def skull(s, c, fill):
+    s.path("M%s %s C%s %s %s %s %s %s L%s %s L%s %s L%s %s C%s %s %s %s %s %s Z" % (
+        c - 30, c + 2, c - 34, c - 46, c + 34, c - 46, c + 30, c + 2, c + 18, c + 12, c + 16, c + 30, c - 16, c + 30,
+        c - 18, c + 12, c - 30, c + 2, c - 30, c + 2), fill, sw=5)
+    s.ellipse(c - 13, c - 10, 9, 10, OUT, stroke=None, sw=0)
+    s.ellipse(c + 13, c - 10, 9, 10, OUT, stroke=None, sw=0)
+    for x in (c - 8, c, c + 8):
+        s.rect(x - 2, c + 16, 4, 12, OUT, stroke=None, sw=0)
+
+
+def button_raid():
+    return menu_button(RED, lambda s, c: skull(s, c, CREAM))
+
+
+def button_back():
+    def draw(s, c):
+        s.poly([(c - 30, c), (c + 6, c - 30), (c + 6, c - 12), (c + 30, c - 12), (c + 30, c + 12), (c + 6, c + 12),
+                (c + 6, c + 30)], WHITE, sw=5)
+    return round_button(120, GEM_D, draw, ring=6)
+
+
+def icon_sound():
+    s = Svg(96, 96)
+    s.poly([(14, 36), (32, 36), (54, 16), (54, 80), (32, 60), (14, 60)], WHITE, sw=5)
+    for r in (14, 26):
+        s.path("M%s %s A%s %s 0 0 1 %s %s" % (62, 48 - r, r, r, 62, 48 + r), None, stroke=OUT, sw=10)
+        s.path("M%s %s A%s %s 0 0 1 %s %s" % (62, 48 - r, r, r, 62, 48 + r), None, stroke=GEM, sw=5)
+    return s
+
+
+def icon_music():
+    s = Svg(96, 96)
+    s.poly([(34, 22), (80, 12), (80, 24), (34, 34)], PURPLE, sw=4)
+    s.rect(30, 22, 8, 50, PURPLE, sw=4)
+    s.rect(76, 12, 8, 52, PURPLE, sw=4)
+    s.ellipse(26, 74, 14, 11, PURPLE, sw=4)
+    s.ellipse(72, 66, 14, 11, PURPLE, sw=4)
+    return s
+
+
+def lock(open_):
+    s = Svg(100, 110)
+    if open_:
+        s.path("M28 50 L28 30 C28 4 72 4 72 30", None, stroke=OUT, sw=16)
+        s.path("M28 50 L28 30 C28 4 72 4 72 30", None, stroke=GREY, sw=9)
+    else:
+        s.path("M28 52 L28 34 C28 8 72 8 72 34 L72 52", None, stroke=OUT, sw=16)
+        s.path("M28 52 L28 34 C28 8 72 8 72 34 L72 52", None, stroke=GREY, sw=9)
+    s.rect(14, 48, 72, 56, GOLD, rx=12, sw=5)
+    s.rect(22, 56, 56, 10, GOLD_L, rx=5, stroke=None, sw=0, opacity=0.8)
+    s.circle(50, 76, 8, OUT, stroke=None, sw=0)
+    s.rect(46, 78, 8, 14, OUT, rx=3, stroke=None, sw=0)
+    return s
+
+
+def level_node(fill, rim, inner):
+    s = Svg(170, 170)
+    s.circle(85, 91, 76, OUT, stroke=None, sw=0, opacity=0.5)
+    s.circle(85, 85, 76, rim, sw=7)
+    s.circle(85, 85, 58, fill, sw=5)
+    s.path("M40 66 A50 50 0 0 1 104 34", None, stroke=WHITE, sw=7, opacity=0.4)
+    if inner:
+        inner(s)
+    return s
+
+
+def level_boss():
+    def horns(s):
+        for m in (1, -1):
+            s.poly([(85 + m * 40, 40), (85 + m * 64, 6), (85 + m * 58, 46)], CREAM, sw=5)
+    s = level_node(RED, DEEP_ORANGE, None)
+    horns(s)
+    return s
+
+
+def level_highlight(col):
+    s = Svg(250, 250)
+    for r, op in ((118, 0.25), (104, 0.4), (92, 0.6)):
+        s.circle(125, 125, r, col, stroke=None, sw=0, opacity=op)
+    return s
+
+
+def level_choose():
+    s = Svg(200, 200)
+    s.circle(100, 100, 92, None, stroke=WHITE, sw=8, opacity=0.9)
+    for k in range(4):
+        a = math.radians(k * 90 + 45)
+        x, y = 100 + math.cos(a) * 92, 100 + math.sin(a) * 92
+        s.circle(x, y, 10, GOLD, sw=3)
+    return s
+
+
+def map_arrow():
+    s = Svg(30, 30)
+    s.poly([(24, 4), (6, 15), (24, 26), (18, 15)], GOLD_L, sw=2.5)
+    return s
+
+
+def map_finish():
+    s = Svg(220, 220)
+    s.circle(110, 116, 96, OUT, stroke=None, sw=0, opacity=0.5)
+    s.circle(110, 110, 96, GEM_D, sw=7)
+    s.path("M70 60 L150 60 L146 100 C142 130 78 130 74 100 Z", GOLD, sw=6)
+    for m in (1, -1):
+        s.path("M%s 72 C%s 72 %s 110 %s 108" % (110 + m * 38, 110 + m * 66, 110 + m * 62, 110 + m * 32), None,
+               stroke=OUT, sw=12)
+        s.path("M%s 72 C%s 72 %s 110 %s 108" % (110 + m * 38, 110 + m * 66, 110 + m * 62, 110 + m * 32), None,
+               stroke=GOLD, sw=6)
+    s.rect(100, 124, 20, 26, GOLD_D, sw=5)
+    s.rect(78, 148, 64, 20, GOLD_D, rx=5, sw=5)
+    s.poly(star_points(110, 88, 16, 7), WHITE, stroke=None, sw=0)
+    return s
+
+
+def mode_boss():
+    s = Svg(160, 160)
+    s.circle(80, 80, 72, DEEP_ORANGE, sw=6)
+    skull(s, 80, CREAM)
+    return s
+
+
+def mode_endless():
+    s = Svg(160, 160)
+    s.circle(80, 80, 72, INDIGO, sw=6)
+    s.ellipse(80, 80, 40, 40, GEM, sw=5)
+    s.ellipse(80, 80, 66, 18, None, stroke=OUT, sw=11)
+    s.ellipse(80, 80, 66, 18, None, stroke=GOLD, sw=5)
+    s.circle(60, 66, 8, GEM_L, stroke=None, sw=0, opacity=0.8)
+    return s
+
+
+def mode_highlight():
+    s = Svg(500, 230)
+    for inset, op in ((0, 0.25), (12, 0.4), (22, 0.55)):
+        s.rect(inset, inset, 500 - 2 * inset, 230 - 2 * inset, GOLD_L, rx=60 - inset, stroke=None, sw=0, opacity=op)
+    return s
+
+
+def build_screens():
+    for name, make in (("button_plus", button_plus), ("badge", badge), ("button_settings", button_settings),
+                       ("button_inventory", button_inventory), ("button_free", button_free),
+                       ("button_daily_gift", button_daily_gift), ("button_more_gifts", button_more_gifts),
+                       ("button_task", button_task), ("button_shop", button_shop), ("button_spin", button_spin),
+                       ("button_monthly", button_monthly), ("button_raid", button_raid),
+                       ("button_back", button_back), ("icon_sound", icon_sound), ("icon_music", icon_music),
+                       ("lock", lambda: lock(False)), ("lock_open", lambda: lock(True)),
+                       ("level_off", lambda: level_node(GREY, STEEL, None)),
+                       ("level_doing", lambda: level_node(GOLD, GOLD_D, None)),
+                       ("level_done", lambda: level_node(GREEN, TEAL, None)),
+                       ("level_boss", level_boss),
+                       ("level_highlight", lambda: level_highlight(GOLD_L)),
+                       ("level_highlight_boss", lambda: level_highlight(RED)),
+                       ("level_choose", level_choose), ("map_arrow", map_arrow), ("map_finish", map_finish),
+                       ("mode_boss", mode_boss), ("mode_endless", mode_endless), ("mode_highlight", mode_highlight)):
+        make().save("Sprites/UI/" + name)
 
 
 if __name__ == "__main__":

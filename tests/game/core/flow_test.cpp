@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/RectTransform.h"
+
 #include "engine/core/PrefStore.h"
 #include "engine/core/Time.h"
 #include "engine/sdk/Sdk.h"
@@ -8,6 +10,7 @@
 #include "game/services/AttributionTracking.h"
 #include "game/services/QZ_Control.h"
 #include "game/services/RemoteSetting.h"
+#include "game/ui/popup/PopupCampaign.h"
 #include "game/ui/popup/PopupHome.h"
 #include "game/ui/popup/PopupLoadScene.h"
 #include "game/ui/popup/PopupLoadingBegin.h"
@@ -72,10 +75,19 @@ TEST_F(FlowTest, AReturningPlayerReachesTheHomeScreenAndItsPlayButtonStartsTheNe
     EXPECT_EQ(SceneName(), "HomeScene") << "a returning player is not thrown into a level";
 
     Seconds(0.5);
+    // Play opens the campaign map on the next level; its button starts the level.
     Tap(kPlayButton);
+    Seconds(0.5);
+    auto* map = dynamic_cast<Game::UI::Popup::PopupCampaign*>(Popups()->GetPopup(Game::UI::Popup::PopupType::Campaign));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsShow());
+    EXPECT_FALSE(home->IsShow());
+    sky::Vec3 corners[4];
+    map->btnLevels[3].get()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     EXPECT_EQ(Manager()->Level(), 3);
-    EXPECT_EQ(Manager()->Mode(), GameMode::Campaign);
     ASSERT_TRUE(RunUntilScene("GameplayScene", 200));
+    EXPECT_EQ(Manager()->Mode(), GameMode::Campaign);
 }
 
 TEST_F(FlowTest, TheBeginBarLiftsTheLaunchBlockAtTwentyPercentAndTakesAtLeastTwoSeconds) {
@@ -158,6 +170,9 @@ TEST_F(FlowTest, EveryBackHomeFollowUpLandsWhereItShould) {
     };
     Keep();
     PassLevels(6);
+    // A player this far has met the boss and endless introductions on the map already.
+    Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
+    Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(true);
     for (const Case& c : cases) {
         StartLevel(c.mode, c.level);
         Manager()->SetBackHome(c.follow);
@@ -170,7 +185,8 @@ TEST_F(FlowTest, EveryBackHomeFollowUpLandsWhereItShould) {
         EXPECT_EQ(Manager()->BackHome(), BackHomeType::None) << c.name << ": the request is carried out once";
         EXPECT_FALSE(Manager()->IsBackHome()) << c.name;
         if (std::string(c.scene) == "GameplayScene") {
-            EXPECT_TRUE(RunUntilScene("GameplayScene", 200)) << c.name;
+            // The map moves its marker to the level (1.5 s) before the level loads.
+            EXPECT_TRUE(RunUntilScene("GameplayScene", 400)) << c.name;
         } else {
             Seconds(3.0);
             EXPECT_EQ(SceneName(), c.scene) << c.name;

@@ -1,6 +1,10 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include "engine/ui/RectTransform.h"
+#include "game/ui/popup/PopupCampaign.h"
+#include "game/ui/popup/PopupManager.h"
 #include <unistd.h>
 
 #include <cstdlib>
@@ -88,6 +92,8 @@ TEST_F(ScreensTest, TheLoadingScreenDrawsTheLogoAndTheBarAsItFills) {
 TEST_F(ScreensTest, TheHomeScreenShowsTheCountersTheLevelAndThePlayButton) {
     Keep();
     PassLevels(4);
+    // The boss introduction met already, so the map is free to press.
+    Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
     Player()->Currency_Earn(Game::Data::CurrencyType::Coin, 1500, "Test");
     BootGame();
     ASSERT_TRUE(RunUntilScene("HomeScene", 200));
@@ -96,11 +102,21 @@ TEST_F(ScreensTest, TheHomeScreenShowsTheCountersTheLevelAndThePlayButton) {
     Seconds(0.5);
     Shot home(Save("home.png"));
     ASSERT_TRUE(home.ok());
-    // The Play button (green, 640 x 220 at y 960 - 580) and the purple level ribbon.
-    EXPECT_GT(home.Count(300, 300, 780, 460, 0x2E, 0xC4, 0xB6), 20000) << "the Play button";
-    EXPECT_GT(home.Count(300, 560, 780, 640, 0x9D, 0x4E, 0xDD), 5000) << "the level ribbon";
+    // The Play button (green, 560 x 200 at y 960 - 640) and the purple level ribbon over it.
+    EXPECT_GT(home.Count(300, 240, 780, 400, 0x2E, 0xC4, 0xB6), 20000) << "the Play button";
+    EXPECT_GT(home.Count(300, 470, 780, 540, 0x9D, 0x4E, 0xDD), 5000) << "the level ribbon";
 
-    Tap({540.0f, 380.0f});
+    // Play opens the campaign map; the next level's button starts the level.
+    Tap({540.0f, 320.0f});
+    Seconds(0.5);
+    auto* map = dynamic_cast<Game::UI::Popup::PopupCampaign*>(
+        Game::UI::Popup::PopupManager::Instance()->GetPopup(Game::UI::Popup::PopupType::Campaign));
+    ASSERT_NE(map, nullptr);
+    ASSERT_TRUE(map->IsShow());
+    Save("campaign_map.png");
+    sky::Vec3 corners[4];
+    map->btnLevels[4].get()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+    Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     Seconds(1.0);
     Save("loading_level.png");
     ASSERT_TRUE(RunUntilScene("GameplayScene", 200));

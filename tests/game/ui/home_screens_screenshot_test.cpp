@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/save/PlayerSave.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/popup/PopupCampaign.h"
+#include "game/ui/popup/PopupManager.h"
+#include "tests/game/ui/LevelUiFixture.h"
+
+namespace {
+
+using Game::UI::Popup::PopupType;
+
+struct ScreenSize {
+    int width;
+    int height;
+    const char* tag;
+};
+
+void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+
+// The home scene's screens at phone sizes, saved as images for a look, and checked for what must
+// hold whatever the art: every button inside the screen.
+class HomeScreenshotsTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        StartEngine(GetParam().width, GetParam().height);
+        EnsureKeptObjects();
+        PassFirstLevels(6);
+        Save()->Level_SetState(1, Game::Data::DifficultType::Hard, false);
+        Save()->Level_SetState(2, Game::Data::DifficultType::Hell, false);
+        Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
+        Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(true);
+        RegisterGameScenes();
+        engine->scenes().LoadScene("HomeScene");
+        Step(2);
+        const sky::Vec2 centre{GetParam().width * 0.5f, GetParam().height * 0.5f};
+        sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Down);
+        Step();
+        sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Up);
+        Step(30);
+    }
+    static Game::UI::Popup::PopupManager* Popups() { return Game::UI::Popup::PopupManager::Instance(); }
+    std::string Shot(const std::string& name) { return Screenshot("home_" + name + "_" + GetParam().tag); }
+
+    // Every button under the popup lies within the screen.
+    void ExpectButtonsOnScreen(const sky::Component* popup) {
+        for (sky::Button* button : popup->gameObject()->GetComponentsInChildren<sky::Button>(false)) {
+            if (button->GetComponentInParent<sky::ScrollRect>() != nullptr) continue;
+            sky::Vec3 corners[4];
+            button->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+            EXPECT_GE(corners[0].x, -1.0f) << button->gameObject()->Name();
+            EXPECT_GE(corners[0].y, -1.0f) << button->gameObject()->Name();
+            EXPECT_LE(corners[2].x, GetParam().width + 1.0f) << button->gameObject()->Name();
+            EXPECT_LE(corners[2].y, GetParam().height + 1.0f) << button->gameObject()->Name();
+        }
+    }
+};
+
+TEST_P(HomeScreenshotsTest, HomeSettingsInventoryAndMap) {
+    ASSERT_TRUE(Popups()->IsShow(PopupType::Home));
+    ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::Home));
+    Shot("home");
+    Popups()->Show(PopupType::Setting);
+    Step(30);
+    ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::Setting));
+    Shot("settings");
+    Popups()->Hide(PopupType::Setting);
+    Popups()->Show(PopupType::Inventory);
+    Step(30);
+    Shot("inventory");
+    Popups()->Hide(PopupType::Inventory);
+    Popups()->Show(PopupType::Campaign);
+    Step(30);
+    ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::Campaign));
+    Shot("campaign_map");
+    Popups()->Hide(PopupType::Campaign);
+    Popups()->Show(PopupType::Free);
+    Step(30);
+    Shot("free");
+}
+
+TEST_P(HomeScreenshotsTest, TheUnlockTutorialOnTheMap) {
+    Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(false);
+    Popups()->Show(PopupType::Campaign);
+    Step(30);
+    Shot("campaign_unlock_tutorial");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, HomeScreenshotsTest,
+                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+
+}  // namespace
