@@ -28,6 +28,7 @@ std::vector<std::vector<int>> GroupSizes() {
     std::vector<std::vector<int>> sizes(WaveManager::kFormationCount + 1, std::vector<int>{8, 8, 8});
     sizes[0] = {};
     sizes[1] = {8, 8, 8, 8, 8};
+    sizes[2] = {15, 20};
     sizes[3] = {18, 12};
     sizes[8] = {12, 7, 12};
     sizes[9] = {24};
@@ -44,6 +45,11 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[20] = {10, 10, 10, 10};
     sizes[21] = {5, 5, 5, 5, 10};
     sizes[22] = {5, 5, 5, 5, 5};
+    sizes[23] = {35};
+    sizes[24] = {30};
+    sizes[25] = {25};
+    sizes[26] = {25};
+    sizes[27] = {25};
     sizes[29] = {40};
     sizes[30] = {5};
     sizes[31] = {43};
@@ -59,11 +65,14 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[41] = {12, 18};
     sizes[42] = {6, 6, 11, 5};
     sizes[43] = {30};
+    sizes[44] = {28};
     sizes[45] = {32};
     sizes[46] = {30};
     sizes[47] = {32};
     sizes[48] = {28};
     sizes[50] = {32};
+    sizes[51] = {27};
+    sizes[52] = {21};
     return sizes;
 }
 
