@@ -72,7 +72,7 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[48] = {28};
     sizes[50] = {32};
     sizes[51] = {27};
-    sizes[52] = {21};
+    sizes[52] = {19};
     return sizes;
 }
 

@@ -6,7 +6,7 @@ skin, and how far and how long it drops in from above.
 Each picture is drawn below as rows of characters, one cell per character; a letter is a body
 and names its look, a dot is a gap. Cells are `STEP_X` apart across and `STEP_Y` down, centred
 on x = 0 with the top row at `top`. The pictures stay inside |x| <= 2.1 so they fit the narrowest
-phones as well (world positions, not scaled). Run from the repository root; the body counts are
+phones as well (world positions, not scaled), and below y = 3.45, clear of the score and lives panels. Run from the repository root; the body counts are
 the group sizes of formations 51 and 52 in game/scenes/WaveBuilder.cpp and
 tools/levels/enemy_looks.py (kept in step by hand)."""
 import json
@@ -45,24 +45,24 @@ def heart():
                  "ryyYyyr",
                  ".ryyyr.",
                  "..ryr..",
-                 "...r..."], top=4.0, step_x=0.68, step_y=0.62)
+                 "...r..."], top=3.4, step_x=0.68, step_y=0.62)
 
 
 def face():
     """A round face: a ring of green and yellow, two large blue eyes and a small purple smile."""
     cells = []
-    centre_y, radius, ring = 2.3, 1.9, 16
+    centre_y, radius, ring = 1.75, 1.7, 14
     for k in range(ring):
         a = math.pi / 2 + 2 * math.pi * k / ring
         cells.append((round(radius * math.cos(a), 3), round(centre_y + radius * math.sin(a), 3), "gy"[k % 2]))
-    cells += [(-0.65, 2.85, "b"), (0.65, 2.85, "b")]
-    cells += [(-0.75, 1.75, "p"), (0.0, 1.45, "p"), (0.75, 1.75, "p")]
+    cells += [(-0.6, 2.3, "b"), (0.6, 2.3, "b")]
+    cells += [(-0.7, 1.25, "p"), (0.0, 0.95, "p"), (0.7, 1.25, "p")]
     return cells
 
 
 def layout(cells):
-    for x, _, _ in cells:
-        assert abs(x) <= 2.1, x
+    for x, y, _ in cells:
+        assert abs(x) <= 2.1 and 0.0 <= y <= 3.45, (x, y)
     return {"startPos": [{"x": x, "y": y} for x, y, _ in cells],
             "skinNames": [LOOKS[c][0] for _, _, c in cells],
             "scales": [{"x": LOOKS[c][1], "y": LOOKS[c][1]} for _, _, c in cells],

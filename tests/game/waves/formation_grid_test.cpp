@@ -195,10 +195,11 @@ TEST_F(CapturedLayoutTest, EachBodyDropsIntoItsLaidOutPlaceWithItsSizeAndSkin) {
             EXPECT_FLOAT_EQ(scale.y, formation->scales[k].y) << what;
             ASSERT_NE(bodies[k]->skeletonEnemy.get(), nullptr);
             EXPECT_EQ(bodies[k]->skeletonEnemy->skinName(), formation->skinNames[k]) << what;
-            // Laid out for the narrowest phones too, and clear of the fighter's part of the field.
+            // Laid out for the narrowest phones too, below the score and lives panels and clear of
+            // the fighter's part of the field.
             EXPECT_LE(std::fabs(p.x), 2.1f) << what;
             EXPECT_GE(p.y, 0.0f) << what;
-            EXPECT_LE(p.y, 4.3f) << what;
+            EXPECT_LE(p.y, 3.45f) << what;
         }
         EXPECT_FLOAT_EQ(formation->delay1, 15.0f);
         EndWave(id);
