@@ -28,6 +28,7 @@ std::vector<std::vector<int>> GroupSizes() {
     std::vector<std::vector<int>> sizes(WaveManager::kFormationCount + 1, std::vector<int>{8, 8, 8});
     sizes[0] = {};
     sizes[1] = {8, 8, 8, 8, 8};
+    sizes[2] = {15, 20};
     sizes[3] = {18, 12};
     sizes[4] = {14};
     sizes[5] = {16};
@@ -48,6 +49,11 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[20] = {10, 10, 10, 10};
     sizes[21] = {5, 5, 5, 5, 10};
     sizes[22] = {5, 5, 5, 5, 5};
+    sizes[23] = {35};
+    sizes[24] = {30};
+    sizes[25] = {25};
+    sizes[26] = {25};
+    sizes[27] = {25};
     sizes[28] = {35};
     sizes[29] = {40};
     sizes[30] = {5};
@@ -64,12 +70,15 @@ std::vector<std::vector<int>> GroupSizes() {
     sizes[41] = {12, 18};
     sizes[42] = {6, 6, 11, 5};
     sizes[43] = {30};
+    sizes[44] = {28};
     sizes[45] = {32};
     sizes[46] = {30};
     sizes[47] = {32};
     sizes[48] = {28};
     sizes[49] = {24};
     sizes[50] = {32};
+    sizes[51] = {27};
+    sizes[52] = {19};
     return sizes;
 }
 

@@ -40,10 +40,19 @@
 #include "game/waves/Type8.h"
 #include "game/waves/Type9.h"
 #include "game/waves/Type12.h"
+#include "game/waves/Type2.h"
+#include "game/waves/Type23.h"
+#include "game/waves/Type24.h"
+#include "game/waves/Type25.h"
+#include "game/waves/Type26.h"
+#include "game/waves/Type27.h"
 #include "game/waves/Type28.h"
 #include "game/waves/Type4.h"
+#include "game/waves/Type44.h"
 #include "game/waves/Type49.h"
 #include "game/waves/Type5.h"
+#include "game/waves/Type51.h"
+#include "game/waves/Type52.h"
 #include "game/waves/Type6.h"
 #include "game/waves/Type7.h"
 #include "tests/support/FormationFixture.h"
@@ -181,6 +190,20 @@ TEST_F(PathFlightScreenshotTest, GroupMoverTemplatesInPlay) {
         sky::GameObject::Destroy(root);
         Step(2);
     }
+}
+
+// The column and row builds mid-build and once their pictures stand; the grid and the hand-laid
+// layouts once they have dropped in.
+TEST_F(PathFlightScreenshotTest, ColumnGridAndLaidOutFormationsMidBuildAndInTheirFinalLayout) {
+    ShootFlight<Type23>(23, {35}, 1.2, 3.7);
+    ShootFlight<Type44>(44, {28}, 1.2, 3.7);
+    ShootFlight<Type24>(24, {30}, 1.2, 2.6);
+    ShootFlight<Type25>(25, {25}, 3.3, 5.4);
+    ShootFlight<Type26>(26, {25}, 6.0, 12.6);
+    ShootFlight<Type27>(27, {25}, 10.0, 21.6);
+    ShootFlight<Type2>(2, {15, 20}, 3.5, 7.4);
+    ShootFlight<Type51>(51, {27}, 1.0, 2.7);
+    ShootFlight<Type52>(52, {19}, 1.0, 2.7);
 }
 
 }  // namespace
