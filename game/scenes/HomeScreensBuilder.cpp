@@ -28,5 +28,11 @@ void BuildHomeScreens(sky::GameObject& root, Game::UI::Popup::PopupManager& popu
     popups.Register(PopupInventory::Create(parent));
     popups.Register(PopupFree::Create(parent));
     popups.Register(message);
+    BuildEquipmentScreens(root, popups);
+    BuildShopScreens(root, popups);
+    BuildGiftScreens(root, popups);
+    BuildTaskScreens(root, popups);
+    BuildBoxAndWheelScreens(root, popups);
+    BuildEndlessScreens(root, popups);
     Game::UI::CollectItemEffect::Create(parent);
 }
