@@ -1,10 +1,177 @@
 // The saw and bomb (ids 24, 27), aiming (ids 17, 22) and laser (ids 16, 19) mini-bosses.
+#include <string>
+#include <utility>
+
+#include "engine/anim/SkeletonAnimation.h"
+#include "engine/anim/SkeletonRenderer.h"
+#include "engine/bullet/Shot.h"
+#include "engine/bullet/ShotController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/bosses/BossKit.h"
+#include "game/bosses/BossLaser.h"
 #include "game/bosses/BossScripts.h"
+#include "game/bosses/MiniBoss11.h"
+#include "game/bosses/MiniBoss14.h"
+#include "game/combat/Done_DestroyByContact.h"
+#include "game/waves/EnemyLook.h"
+
+using Game::Audio::SFXSource;
 
 namespace Bosses {
 
-BaseBoss* AttachSawAimOrLaserBoss(sky::GameObject& /*root*/, Done_DestroyByContact& /*body*/, int /*bossId*/) { return nullptr; }
+namespace {
 
-bool IsSawAimOrLaserBossBuilt(int /*bossId*/) { return false; }
+// Boss bodies draw at 12; their lasers go over the fighter's bullets, their warnings under them.
+constexpr int kPodOrder = 11;
+constexpr int kWarningOrder = 6;
+constexpr int kMarkerOrder = 13;
+
+sky::Transform* Point(sky::GameObject& parent, const char* name, sky::Vec3 local) {
+    sky::GameObject* point = sky::GameObject::Create(name, parent.transform());
+    point->transform()->SetLocalPosition(local);
+    return point->transform();
+}
+
+sky::SkeletonAnimation* AddRig(sky::GameObject& parent, const char* name, const std::string& rig, int order) {
+    sky::GameObject* object = sky::GameObject::Create(name, parent.transform());
+    auto* skeleton = object->AddComponent<sky::SkeletonAnimation>();
+    EnemyLook::SetRig(*skeleton, rig);
+    skeleton->SetInitialSkinName("default");
+    skeleton->Initialize();
+    object->AddComponent<sky::SkeletonRenderer>()->SetSortingOrder(order);
+    skeleton->SetAnimation(0, "idle", true);
+    return skeleton;
+}
+
+sky::GameObject* AddGlow(sky::GameObject& parent, const char* name, const char* sprite, sky::Vec3 local, float scale,
+                         sky::Color color, int order) {
+    sky::GameObject* object = sky::GameObject::Create(name, parent.transform());
+    object->transform()->SetLocalPosition(local);
+    object->transform()->SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = object->AddComponent<sky::SpriteRenderer>();
+    renderer->SetSprite(sky::SpriteLibrary::Load(sprite));
+    renderer->SetColor(color);
+    renderer->SetSortingOrder(order);
+    object->SetActive(false);
+    return object;
+}
+
+const sky::Color kLaserRed{1.0f, 0.35f, 0.3f, 0.9f};
+
+BaseBoss* BuildMiniBoss14(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<MiniBoss14>();
+    boss->Boss = body.skeletonEnemy;
+    boss->gatheringSound = LoadSound("Sounds/charge_up", SFXSource::EnemyEffect, 0.8f);
+    boss->fireSound = LoadSound("Sounds/laser_beam", SFXSource::EnemyShoot, 0.8f);
+    // The big laser leaves from under the beak, where the rig's lens glows.
+    boss->Center = AddGlow(root, "Center", "Sprites/Effects/flash", {0.0f, -0.72f, 0.0f}, 0.9f, kLaserRed, kMarkerOrder);
+    boss->Target = AddGlow(root, "Target", "Sprites/Effects/ring_wave", {0.0f, 0.0f, 0.0f}, 0.8f, kLaserRed, kMarkerOrder);
+    boss->Target->SetActive(true);
+    boss->BiglineNotification = AddLaserLine(root, "BigLineWarning", true, 0.12f, kWarningOrder);
+    boss->BigLine = AddLaserLine(root, "BigLine", false, boss->look.width, boss->look.sortingOrder);
+
+    sky::GameObject* parent = sky::GameObject::Create("ParentOfSmallLaze", root.transform());
+    parent->transform()->SetLocalPosition({0.0f, -1.0f, 0.0f});
+    boss->ParentOfSmallLaze = parent;
+    for (int i = 0; i < MiniBoss14::kPods; ++i) {
+        const std::string name = "SmallLaser" + std::to_string(i);
+        sky::SkeletonAnimation* look = AddRig(*parent, name.c_str(), "Boss/Boss16_laser", kPodOrder);
+        look->transform()->SetLocalPosition({-1.6f + 0.8f * static_cast<float>(i), i % 2 == 0 ? 0.0f : 0.2f, 0.0f});
+        auto* pod = look->gameObject()->AddComponent<MiniBoss14_Bullet>();
+        pod->skeletonAnim = look;
+        pod->startShootPos = Point(*look->gameObject(), "Muzzle", {0.0f, -0.3f, 0.0f});
+        pod->objSignal = AddGlow(*look->gameObject(), "Signal", "Sprites/Effects/spark", {0.0f, -0.18f, 0.0f}, 0.5f, kLaserRed,
+                                 kPodOrder + 1);
+        pod->lineSignal = AddLaserLine(*look->gameObject(), "Warning", true, 0.08f, kWarningOrder);
+        pod->lineShoot = AddLaserLine(*look->gameObject(), "Beam", false, pod->look.width, pod->look.sortingOrder);
+        pod->targetMask = FighterMask();
+        pod->done_DBC = &body;
+        pod->gatheringSound = LoadSound("Sounds/boss_warning", SFXSource::EnemyEffect, 0.5f);
+        pod->fireSound = LoadSound("Sounds/laser_beam", SFXSource::EnemyShoot, 0.6f);
+        boss->children[static_cast<size_t>(i)] = pod;
+    }
+    return boss;
+}
+
+
+sky::Shot* AddShot(sky::GameObject& parent, const char* name, sky::Vec3 local, sky::BulletPattern pattern, const char* sprite,
+                   float radius) {
+    sky::GameObject* object = sky::GameObject::Create(name, parent.transform());
+    object->transform()->SetLocalPosition(local);
+    auto* shot = object->AddComponent<sky::Shot>();
+    shot->SetPattern(pattern);
+    sky::BulletStyle style;
+    style.sprite = sky::SpriteLibrary::Load(sprite);
+    style.radius = radius;
+    shot->SetBulletStyle(style);
+    return shot;
+}
+
+// A controller that runs its list once each time it is started.
+sky::ShotController* AddController(sky::GameObject& root, const char* name) {
+    sky::GameObject* object = sky::GameObject::Create(name, root.transform());
+    auto* controller = object->AddComponent<sky::ShotController>();
+    controller->SetLoop(false);
+    return controller;
+}
+
+BaseBoss* BuildMiniBoss11(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<MiniBoss11>();
+    boss->Boss = body.skeletonEnemy;
+    boss->gatheringSound = LoadSound("Sounds/charge_up", SFXSource::EnemyEffect, 0.8f);
+    boss->lazeSound = LoadSound("Sounds/laser_beam", SFXSource::EnemyShoot, 0.8f);
+    boss->fly1Sound = LoadSound("Sounds/whoosh", SFXSource::EnemyHit_Die, 0.25f);
+    boss->fly2Sound = LoadSound("Sounds/whoosh", SFXSource::EnemyHit_Die, 0.2f);
+    boss->patternShootSound = LoadSound("Sounds/enemy_shot", SFXSource::Enemy_Pattern, 0.5f);
+    // The cannons hang either side of the head; the lasers leave from their mouths.
+    const sky::Vec3 cannonL{-0.72f, -0.55f, 0.0f};
+    const sky::Vec3 cannonR{0.72f, -0.55f, 0.0f};
+    boss->BeginBigLaze = {Point(root, "LaserL", cannonL), Point(root, "LaserR", cannonR)};
+    for (int k = 0; k < 2; ++k) {
+        const sky::Vec3 at = k == 0 ? cannonL : cannonR;
+        boss->Center[static_cast<size_t>(k)] = AddGlow(root, k == 0 ? "CenterL" : "CenterR", "Sprites/Effects/flash", at, 0.7f,
+                                                       kLaserRed, kMarkerOrder);
+        boss->line2[static_cast<size_t>(k)] = AddLaserLine(root, k == 0 ? "WarningL" : "WarningR", true, 0.1f, kWarningOrder);
+        boss->BigLine[static_cast<size_t>(k)] =
+            AddLaserLine(root, k == 0 ? "BigLineL" : "BigLineR", false, boss->look.width, boss->look.sortingOrder);
+    }
+    // Three streams of darts from the beak and both cannons, then two of orbs from the cannons.
+    sky::ShotController* first = AddController(root, "Ctrl");
+    const sky::Vec3 beak{0.0f, -0.62f, 0.0f};
+    const std::pair<const char*, sky::Vec3> streams[] = {{"StreamC", beak}, {"StreamL", cannonL}, {"StreamR", cannonR}};
+    for (const auto& [name, at] : streams) {
+        sky::Shot* shot = AddShot(*first->gameObject(), name, at, sky::BulletPattern::LinearLockOn, "Sprites/Bullets/needle", 0.1f);
+        shot->params().betweenDelay = 0.12f;
+        first->AddEntry(shot, 0.25f);
+        boss->patternLinearShots.emplace_back(shot);
+    }
+    sky::ShotController* second = AddController(root, "Ctrl2");
+    for (int k = 0; k < 2; ++k) {
+        sky::Shot* shot = AddShot(*second->gameObject(), k == 0 ? "LockL" : "LockR", k == 0 ? cannonL : cannonR,
+                                  sky::BulletPattern::LinearLockOn, "Sprites/Bullets/orb", 0.12f);
+        shot->params().betweenDelay = 0.18f;
+        second->AddEntry(shot, 0.0f);
+        boss->patternLinearLock.emplace_back(shot);
+    }
+    boss->ctrl = first;
+    boss->ctrl2 = second;
+    return boss;
+}
+
+}  // namespace
+
+BaseBoss* AttachSawAimOrLaserBoss(sky::GameObject& root, Done_DestroyByContact& body, int bossId) {
+    switch (bossId) {
+        case 16: return BuildMiniBoss14(root, body);
+        case 19: return BuildMiniBoss11(root, body);
+        default: return nullptr;
+    }
+}
+
+bool IsSawAimOrLaserBossBuilt(int bossId) { return bossId == 16 || bossId == 19; }
 
 }  // namespace Bosses
