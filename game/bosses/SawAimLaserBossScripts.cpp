@@ -8,6 +8,9 @@
 #include "engine/bullet/ShotController.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "game/core/GameLayers.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
@@ -15,6 +18,9 @@
 #include "game/bosses/BossLaser.h"
 #include "game/bosses/BossScripts.h"
 #include "game/bosses/MiniBoss11.h"
+#include "game/bosses/MiniBoss12.h"
+#include "game/bosses/MiniBoss8.h"
+#include "game/bosses/MiniBossKit.h"
 #include "game/bosses/MiniBoss14.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/waves/EnemyLook.h"
@@ -144,7 +150,7 @@ BaseBoss* BuildMiniBoss11(sky::GameObject& root, Done_DestroyByContact& body) {
     const sky::Vec3 beak{0.0f, -0.62f, 0.0f};
     const std::pair<const char*, sky::Vec3> streams[] = {{"StreamC", beak}, {"StreamL", cannonL}, {"StreamR", cannonR}};
     for (const auto& [name, at] : streams) {
-        sky::Shot* shot = AddShot(*first->gameObject(), name, at, sky::BulletPattern::LinearLockOn, "Sprites/Bullets/needle", 0.1f);
+        sky::Shot* shot = AddShot(*first->gameObject(), name, at, sky::BulletPattern::LinearLockOn, "Sprites/Bullets/Boss/boss19_stream", 0.1f);
         shot->params().betweenDelay = 0.12f;
         first->AddEntry(shot, 0.25f);
         boss->patternLinearShots.emplace_back(shot);
@@ -152,7 +158,7 @@ BaseBoss* BuildMiniBoss11(sky::GameObject& root, Done_DestroyByContact& body) {
     sky::ShotController* second = AddController(root, "Ctrl2");
     for (int k = 0; k < 2; ++k) {
         sky::Shot* shot = AddShot(*second->gameObject(), k == 0 ? "LockL" : "LockR", k == 0 ? cannonL : cannonR,
-                                  sky::BulletPattern::LinearLockOn, "Sprites/Bullets/orb", 0.12f);
+                                  sky::BulletPattern::LinearLockOn, "Sprites/Bullets/Boss/boss19_lock", 0.12f);
         shot->params().betweenDelay = 0.18f;
         second->AddEntry(shot, 0.0f);
         boss->patternLinearLock.emplace_back(shot);
@@ -162,16 +168,105 @@ BaseBoss* BuildMiniBoss11(sky::GameObject& root, Done_DestroyByContact& body) {
     return boss;
 }
 
+// A part that kills the fighter it touches.
+void ArmHazard(sky::GameObject& part, float radius) {
+    part.SetLayer(Game::Core::Layers::kEnemyBullet);
+    auto* collider = part.AddComponent<sky::CircleCollider2D>();
+    collider->SetIsTrigger(true);
+    collider->SetRadius(radius);
+    part.AddComponent<sky::Rigidbody2D>()->SetBodyType(sky::RigidbodyType2D::Kinematic);
+    part.AddComponent<BossHazard>();
+}
+
+sky::GameObject* AddPicture(sky::GameObject& parent, const char* name, const char* sprite, float scale, int order,
+                            sky::Color color = sky::Color::White()) {
+    sky::GameObject* object = sky::GameObject::Create(name, parent.transform());
+    object->transform()->SetLocalScale({scale, scale, 1.0f});
+    auto* renderer = object->AddComponent<sky::SpriteRenderer>();
+    renderer->SetSprite(sky::SpriteLibrary::Load(sprite));
+    renderer->SetColor(color);
+    renderer->SetSortingOrder(order);
+    return object;
+}
+
+BaseBoss* BuildMiniBoss12(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<MiniBoss12>();
+    boss->Boss = body.skeletonEnemy;
+    boss->lazeSound = LoadSound("Sounds/laser_beam", SFXSource::EnemyShoot, 0.8f);
+    boss->flySound = LoadSound("Sounds/whoosh", SFXSource::EnemyEffect, 0.5f);
+    boss->exploreSound = LoadSound("Sounds/explosion_small", SFXSource::EnemyHit_Die, 0.7f);
+    boss->PositionFire = {Point(root, "CannonL", {-0.7f, -0.37f, 0.0f}), Point(root, "CannonR", {0.7f, -0.37f, 0.0f})};
+    boss->StartPositon = {Point(root, "LaserStartL", {-0.7f, -0.45f, 0.0f}), Point(root, "LaserStartR", {0.7f, -0.45f, 0.0f})};
+    boss->EndFire = {Point(root, "LaserEndL", {-0.7f, -7.0f, 0.0f}), Point(root, "LaserEndR", {0.7f, -7.0f, 0.0f})};
+    boss->line = {AddLaserLine(root, "LaserL", false, boss->look.width, boss->look.sortingOrder),
+                  AddLaserLine(root, "LaserR", false, boss->look.width, boss->look.sortingOrder)};
+    for (int k = 0; k < MiniBoss12::kBigBullets; ++k) {
+        const std::string name = "BigBullet" + std::to_string(k);
+        sky::GameObject* big = sky::GameObject::Create(name, root.transform());
+        AddPicture(*big, "Picture", "Sprites/Bullets/Boss/boss17_shell", 1.0f, kMarkerOrder);
+        ArmHazard(*big, 0.22f);
+        // The burst leaves from the shell itself.
+        sky::GameObject* burst = sky::GameObject::Create("Burst", big->transform());
+        auto* controller = burst->AddComponent<sky::ShotController>();
+        controller->SetLoop(false);
+        sky::Shot* ring = AddShot(*burst, "Ring", {0.0f, 0.0f, 0.0f}, sky::BulletPattern::NWay, "Sprites/Bullets/Boss/boss17_burst", 0.1f);
+        ring->params().centerAngle = 180.0f;
+        ring->params().lineDelay = 0.0f;
+        controller->AddEntry(ring, 0.0f);
+        boss->BigBullet[static_cast<size_t>(k)] = big;
+        boss->patternNwayShot[static_cast<size_t>(k)] = ring;
+        boss->patternShotCtrls[static_cast<size_t>(k)] = controller;
+        big->SetActive(false);
+    }
+    return boss;
+}
+
+BaseBoss* BuildMiniBoss8(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<MiniBoss8>();
+    boss->Boss = body.skeletonEnemy;
+    boss->spawnSound = LoadSound("Sounds/spawn_pop", SFXSource::EnemyEffect, 0.8f);
+    boss->findSound = LoadSound("Sounds/countdown_tick", SFXSource::EnemyHit_Die, 0.5f);
+    boss->webSound = LoadSound("Sounds/whoosh", SFXSource::EnemyShoot, 0.7f);
+    boss->patternShootSound = LoadSound("Sounds/enemy_shot", SFXSource::Enemy_Pattern, 0.5f);
+    const sky::Vec3 whisks[2] = {{-0.7f, -0.45f, 0.0f}, {0.7f, -0.45f, 0.0f}};
+    for (int k = 0; k < 2; ++k) {
+        boss->Gun[static_cast<size_t>(k)] = Point(root, k == 0 ? "GunL" : "GunR", whisks[k]);
+        boss->line[static_cast<size_t>(k)] = AddLaserLine(root, k == 0 ? "AimL" : "AimR", true, 0.06f, kWarningOrder);
+        sky::ShotController* controller = AddController(root, k == 0 ? "StreamL" : "StreamR");
+        sky::Shot* shot = AddShot(*controller->gameObject(), "Stream", whisks[k], sky::BulletPattern::LinearLockOn,
+                                  "Sprites/Bullets/Boss/boss22_aim", 0.1f);
+        shot->params().betweenDelay = 0.1f;
+        controller->AddEntry(shot, 0.0f);
+        boss->PatternShotCtrl[static_cast<size_t>(k)] = controller;
+        boss->patternLinearShots[static_cast<size_t>(k)] = shot;
+    }
+    // The marker is the screen's, not the boss's: it must not sway with it.
+    sky::GameObject* marker = AddPicture(root, "AimMarker", "Sprites/Effects/ring_wave", 1.0f, kMarkerOrder, kLaserRed);
+    marker->SetActive(false);
+    boss->Target = marker->transform();
+    for (int i = 0; i < MiniBoss8::kMinions; ++i) {
+        const std::string name = "Minion" + std::to_string(i);
+        sky::SkeletonAnimation* look = AddRig(root, name.c_str(), "Boss/Boss22_minion", kPodOrder);
+        look->transform()->SetLocalScale({0.6f, 0.6f, 1.0f});
+        ArmHazard(*look->gameObject(), 0.35f);
+        look->gameObject()->SetActive(false);
+        boss->twoTwin[static_cast<size_t>(i)] = look->gameObject();
+    }
+    return boss;
+}
+
 }  // namespace
 
 BaseBoss* AttachSawAimOrLaserBoss(sky::GameObject& root, Done_DestroyByContact& body, int bossId) {
     switch (bossId) {
         case 16: return BuildMiniBoss14(root, body);
+        case 17: return BuildMiniBoss12(root, body);
         case 19: return BuildMiniBoss11(root, body);
+        case 22: return BuildMiniBoss8(root, body);
         default: return nullptr;
     }
 }
 
-bool IsSawAimOrLaserBossBuilt(int bossId) { return bossId == 16 || bossId == 19; }
+bool IsSawAimOrLaserBossBuilt(int bossId) { return bossId == 16 || bossId == 17 || bossId == 19 || bossId == 22; }
 
 }  // namespace Bosses
