@@ -7,7 +7,11 @@
 #include "engine/bullet/Shot.h"
 #include "engine/bullet/ShotController.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Templates.h"
 #include "engine/core/Transform.h"
+#include "game/combat/DestroyAfterTime.h"
+#include "game/combat/Done_DestroyByContact_For_Bullet.h"
+#include "game/waves/MoveInLine.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/core/GameLayers.h"
@@ -19,6 +23,8 @@
 #include "game/bosses/BossScripts.h"
 #include "game/bosses/MiniBoss11.h"
 #include "game/bosses/MiniBoss12.h"
+#include "game/bosses/MiniBoss5.h"
+#include "game/bosses/MiniBoss6.h"
 #include "game/bosses/MiniBoss8.h"
 #include "game/bosses/MiniBossKit.h"
 #include "game/bosses/MiniBoss14.h"
@@ -255,6 +261,80 @@ BaseBoss* BuildMiniBoss8(sky::GameObject& root, Done_DestroyByContact& body) {
     return boss;
 }
 
+BaseBoss* BuildMiniBoss5(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<MiniBoss5>();
+    boss->Boss = body.skeletonEnemy;
+    boss->laughSound = LoadSound("Sounds/boss_laugh", SFXSource::EnemyEffect, 0.9f);
+    boss->spinSound = LoadSound("Sounds/whoosh", SFXSource::EnemyHit_Die, 0.4f);
+    boss->arrangeSound = LoadSound("Sounds/charge_up", SFXSource::EnemyShoot, 0.6f);
+    boss->divideSound = LoadSound("Sounds/spawn_pop", SFXSource::EnemyShoot, 0.6f);
+    boss->singleAttackSound = LoadSound("Sounds/whoosh", SFXSource::Enemy_Pattern, 0.7f);
+    boss->allAttack1Sound = LoadSound("Sounds/boss_warning", SFXSource::EnemyShoot, 0.7f);
+    boss->allAttack2Sound = LoadSound("Sounds/whoosh", SFXSource::Enemy_Pattern, 0.6f);
+    // The saws fly round the boss's centre; their row and return spots are taken from AllBullet.
+    sky::GameObject* holder = sky::GameObject::Create("Saws", root.transform());
+    sky::GameObject* all = sky::GameObject::Create("AllBullet", holder->transform());
+    boss->AllBullet = all;
+    for (int i = 0; i < MiniBoss5::kSaws; ++i) {
+        const std::string name = "Saw" + std::to_string(i);
+        sky::GameObject* saw = sky::GameObject::Create(name, holder->transform());
+        ArmHazard(*saw, 0.28f);
+        boss->luoicua[static_cast<size_t>(i)] = AddPicture(*saw, "Blade", "Sprites/Boss/Boss24/saw", 1.0f, kMarkerOrder);
+        boss->bullet[static_cast<size_t>(i)] = saw;
+        saw->SetActive(false);
+    }
+    return boss;
+}
+
+constexpr const char* kBombTemplate = "Bullets/Boss27Bomb";
+
+void BuildBomb(sky::GameObject& root) {
+    root.SetName("Bomb");
+    root.SetTag(std::string(Game::Core::Tags::kDandich));
+    root.SetLayer(Game::Core::Layers::kEnemyBullet);
+    auto* collider = root.AddComponent<sky::CircleCollider2D>();
+    collider->SetIsTrigger(true);
+    collider->SetRadius(0.26f);
+    root.AddComponent<sky::Rigidbody2D>()->SetBodyType(sky::RigidbodyType2D::Kinematic);
+    AddPicture(root, "Picture", "Sprites/Boss/Boss27/bomb", 1.0f, kMarkerOrder);
+    root.AddComponent<Done_DestroyByContact_For_Bullet>();
+    auto* life = root.AddComponent<DestroyAfterTime>();
+    auto* mover = root.AddComponent<MoveInLine>();
+    mover->afterTime = life;
+}
+
+BaseBoss* BuildMiniBoss6(sky::GameObject& root, Done_DestroyByContact& body) {
+    auto* boss = root.AddComponent<MiniBoss6>();
+    boss->patternShootSound = LoadSound("Sounds/enemy_shot", SFXSource::Enemy_Pattern, 0.5f);
+    boss->bombSound = LoadSound("Sounds/bounce", SFXSource::EnemyShoot, 0.6f);
+    boss->narrowSound = LoadSound("Sounds/charge_up", SFXSource::EnemyEffect, 0.6f);
+    boss->extendSound = LoadSound("Sounds/whoosh", SFXSource::EnemyEffect, 0.6f);
+    if (!sky::Templates::Has(kBombTemplate)) sky::Templates::Define(kBombTemplate, BuildBomb);
+    boss->shot1 = sky::Templates::Get(kBombTemplate);
+    // Bombs drop from the sac between the legs.
+    boss->shootPos = Point(root, "BombPoint", {0.0f, -0.75f, 0.0f});
+    sky::GameObject* ring = sky::GameObject::Create("Ring", root.transform());
+    for (int i = 0; i < MiniBoss6::kRing; ++i) {
+        const std::string name = "RingBullet" + std::to_string(i);
+        sky::GameObject* b = sky::GameObject::Create(name, ring->transform());
+        ArmHazard(*b, 0.14f);
+        AddPicture(*b, "Picture", "Sprites/Bullets/Boss/boss27_ring", 1.0f, kMarkerOrder);
+        boss->bullet[static_cast<size_t>(i)] = b;
+        b->SetActive(false);
+    }
+    // Two aimed fans, a second and a half apart, at the start of every cycle.
+    sky::ShotController* fans = AddController(root, "ShotCtrl");
+    for (int k = 0; k < 2; ++k) {
+        sky::Shot* shot = AddShot(*fans->gameObject(), k == 0 ? "FanA" : "FanB", {0.0f, -0.6f, 0.0f},
+                                  sky::BulletPattern::NWayLockOn, "Sprites/Bullets/Boss/boss27_lock", 0.1f);
+        shot->params().angleStep = 14.0f;
+        fans->AddEntry(shot, 1.5f);
+        boss->lockOnShots.emplace_back(shot);
+    }
+    boss->shotCtrl = fans;
+    return boss;
+}
+
 }  // namespace
 
 BaseBoss* AttachSawAimOrLaserBoss(sky::GameObject& root, Done_DestroyByContact& body, int bossId) {
@@ -263,10 +343,16 @@ BaseBoss* AttachSawAimOrLaserBoss(sky::GameObject& root, Done_DestroyByContact& 
         case 17: return BuildMiniBoss12(root, body);
         case 19: return BuildMiniBoss11(root, body);
         case 22: return BuildMiniBoss8(root, body);
+        case 24: return BuildMiniBoss5(root, body);
+        case 27: return BuildMiniBoss6(root, body);
         default: return nullptr;
     }
 }
 
-bool IsSawAimOrLaserBossBuilt(int bossId) { return bossId == 16 || bossId == 17 || bossId == 19 || bossId == 22; }
+bool IsSawAimOrLaserBossBuilt(int bossId) { switch (bossId) {
+        case 16: case 17: case 19: case 22: case 24: case 27: return true;
+        default: return false;
+    }
+}
 
 }  // namespace Bosses
