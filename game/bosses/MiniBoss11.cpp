@@ -11,26 +11,15 @@
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/tween/Tweens.h"
-#include "game/audio/AudioManager.h"
 #include "game/bosses/BossKit.h"
 #include "game/bosses/InfoBulletBossRender.h"
+#include "game/bosses/MiniBossKit.h"
 #include "game/bosses/MiniBossRows.h"
 #include "game/collection/SupportFunction.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/player/PlayerController.h"
 
-using Game::Core::AudioManager;
-
 namespace {
-
-bool Playing(const Game::Audio::SFXAudio& sound) {
-    const AudioManager* audio = AudioManager::Instance();
-    return audio != nullptr && audio->IsSFXPlaying(sound.PlaySource);
-}
-
-void StopChannel(const Game::Audio::SFXAudio& sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopSFX(sound.PlaySource);
-}
 
 void StartController(const sky::Ref<sky::ShotController>& controller) {
     if (sky::ShotController* c = controller.get(); c != nullptr && c->gameObject()->activeInHierarchy()) c->StartShotRoutine();
@@ -70,7 +59,7 @@ void MiniBoss11::RunIMethorInGame() {
 void MiniBoss11::OnSetUpBoss() {
     // It moves only by its own wandering.
     PauseMoves();
-    if (AudioManager* audio = AudioManager::Instance()) {
+    if (Game::Core::AudioManager* audio = Game::Core::AudioManager::Instance()) {
         audio->SettingSFX(patternShootSound);
         sky::AudioSource* source = audio->SourceSFX(patternShootSound.PlaySource);
         for (const auto& shot : patternLinearShots)
@@ -121,7 +110,7 @@ void MiniBoss11::DefaultState() {
         Bosses::ClearLine(BigLine[static_cast<size_t>(k)].get());
         if (sky::GameObject* center = Center[static_cast<size_t>(k)].get()) center->SetActive(false);
     }
-    StopChannel(lazeSound);
+    Bosses::StopSound(lazeSound);
 }
 
 void MiniBoss11::Stop() {
@@ -134,7 +123,7 @@ void MiniBoss11::OnDisableBoss() {
     if (!cache2.empty()) InfoBoss = cache2;
     DisableBoss();
     DefaultState();
-    StopChannel(fly1Sound);
+    Bosses::StopSound(fly1Sound);
     // No warning hangs on the screen after the fight.
     for (const auto& warning : line2) Bosses::ClearLine(warning.get());
     if (sky::ShotController* c = ctrl2.get()) c->StopShotRoutine();
@@ -174,8 +163,8 @@ void MiniBoss11::FireType2(bool isRun) {
     const bool warning = TimeBefore > 0.0f && TimeBefore < PhanXa * heso;
     if (!warning && TimeBefore <= PhanXa * heso) return;
     if (warning) {
-        if (!Playing(gatheringSound)) Bosses::PlaySound(gatheringSound);
-    } else if (!Playing(lazeSound)) {
+        if (!Bosses::IsPlaying(gatheringSound)) Bosses::PlaySound(gatheringSound);
+    } else if (!Bosses::IsPlaying(lazeSound)) {
         Bosses::PlaySound(lazeSound);
     }
     for (int k = 0; k < 2; ++k) {
@@ -224,7 +213,7 @@ void MiniBoss11::Aim() {
 void MiniBoss11::Update() {
     RandomMove();
     if (!isFire) return;
-    if (!Playing(fly1Sound)) {
+    if (!Bosses::IsPlaying(fly1Sound)) {
         if (!isSound1) {
             Bosses::PlaySound(fly2Sound);
             isSound1 = true;

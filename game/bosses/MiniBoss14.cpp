@@ -9,30 +9,19 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/LineRenderer.h"
-#include "game/audio/AudioManager.h"
 #include "game/bosses/BossKit.h"
 #include "game/bosses/InfoBulletBossRender.h"
+#include "game/bosses/MiniBossKit.h"
 #include "game/bosses/MiniBossRows.h"
 #include "game/combat/Done_DestroyByContact.h"
 
-using Game::Core::AudioManager;
-
 namespace {
 
-bool Playing(const Game::Audio::SFXAudio& sound) {
-    const AudioManager* audio = AudioManager::Instance();
-    return audio != nullptr && audio->IsSFXPlaying(sound.PlaySource);
-}
+const sky::Vec3 kParked{0.0f, 1000.0f, 0.0f};
 
 void PlayUnlessPlaying(const Game::Audio::SFXAudio& sound) {
-    if (!Playing(sound)) Bosses::PlaySound(sound);
+    if (!Bosses::IsPlaying(sound)) Bosses::PlaySound(sound);
 }
-
-void StopChannel(const Game::Audio::SFXAudio& sound) {
-    if (AudioManager* audio = AudioManager::Instance()) audio->StopSFX(sound.PlaySource);
-}
-
-const sky::Vec3 kParked{0.0f, 1000.0f, 0.0f};
 
 }  // namespace
 
@@ -146,7 +135,7 @@ void MiniBoss14::OnDisableBoss() {
     if (!cache2.empty()) InfoBoss = cache2;
     DisableBoss();
     DefaultState();
-    StopChannel(gatheringSound);
+    Bosses::StopSound(gatheringSound);
     // A stopped boss leaves no beam hanging on the screen.
     for (const sky::Ref<MiniBoss14_Bullet>& pod : children) {
         if (MiniBoss14_Bullet* p = pod.get()) p->Shoot(false);

@@ -9,6 +9,7 @@
 #include "game/bosses/MiniBossKit.h"
 #include "game/bosses/MiniBossRows.h"
 #include "game/collection/ObjectPool.h"
+#include "game/player/PlayerController.h"
 #include "game/waves/MoveInLine.h"
 
 using Tovrin::Collection::ObjectPool;
@@ -58,6 +59,7 @@ void MiniBoss6::SetfireRate() {
             shot->params().wayCount = row._BulletNum;
             shot->params().speed = row._BulletSpeed;
             shot->params().accelerationSpeed = row._AccelerationSpeed;
+            if (auto* fighter = Game::Core::PlayerController::Instance()) shot->SetTarget(fighter->transform());
         }
     }
     isFire = true;

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/bullet/Shot.h"
 #include "engine/core/Transform.h"
 #include "game/bosses/FormationPaths.h"
 #include "game/bosses/InfoBulletBossRender.h"
@@ -174,6 +175,8 @@ TEST_F(SawBombBossTest, TheBombBossDropsABombASecondFromSixSecondsIntoEachCycle)
         double at;
         int bombs, cycles;
     };
+    // Both fans aim at the fighter.
+    for (const auto& fan : boss->lockOnShots) EXPECT_EQ(fan->target(), Player()->transform());
     const Check checks[] = {{5.9, 0, 1}, {7.2, 1, 1}, {12.2, 6, 1}, {20.9, 14, 1}, {26.9, 14, 2}, {27.9, 15, 2}};
     for (const Check& c : checks) {
         At(c.at);
