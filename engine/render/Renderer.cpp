@@ -399,6 +399,21 @@ void Renderer::DrawTiledQuad(const Texture* texture, const Vec2 corners[4], cons
                 v.uv = {uvBase.x + fu[si[k]] * uvBase.width, uvBase.y + (1.0f - fv[ti[k]]) * uvBase.height};
                 m_vertexScratch.push_back(v);
             }
+            const Vertex* piece = &m_vertexScratch[static_cast<size_t>(base)];
+            // A straight rectangle whose texture runs along the screen's height (a vertical line)
+            // would be taken for a plain picture copy by a backend that copies rectangles, which
+            // lays the texture across the line; a centre point keeps it a true mesh.
+            const bool turnedRect = piece[0].position.x == piece[1].position.x && piece[3].position.x == piece[2].position.x &&
+                                    piece[0].position.y == piece[3].position.y && piece[1].position.y == piece[2].position.y;
+            if (turnedRect) {
+                Vertex centre;
+                centre.position = (piece[0].position + piece[1].position + piece[2].position + piece[3].position) * 0.25f;
+                centre.uv = (piece[0].uv + piece[1].uv + piece[2].uv + piece[3].uv) * 0.25f;
+                centre.color = Color::Lerp(Color::Lerp(piece[0].color, piece[2].color, 0.5f), Color::Lerp(piece[1].color, piece[3].color, 0.5f), 0.5f);
+                m_vertexScratch.push_back(centre);
+                for (int idx : {4, 0, 1, 4, 1, 2, 4, 2, 3, 4, 3, 0}) m_indexScratch.push_back(base + idx);
+                continue;
+            }
             for (int idx : {0, 1, 2, 0, 2, 3}) m_indexScratch.push_back(base + idx);
         }
     }

@@ -1252,12 +1252,35 @@ def boss29_bullets():
     _bullet_dart(MAGENTA, PINK).save("Sprites/Bullets/Boss/boss29_scatter")
 
 
+def shell(fill, band, core):
+    """The gunner's big shell: a finned egg-shaped round, nose down, about 0.6 units."""
+    s = Svg(44, 64)
+    s.poly([(6, 10), (14, 2), (16, 22)], band, sw=2.5)
+    s.poly([(38, 10), (30, 2), (28, 22)], band, sw=2.5)
+    s.path("M22 62 C40 46 40 22 34 12 C30 6 14 6 10 12 C4 22 4 46 22 62 Z", fill, sw=3)
+    s.path("M8 30 C16 34 28 34 36 30 L36 38 C28 42 16 42 8 38 Z", band, sw=2)
+    s.circle(22, 48, 5, core, sw=2)
+    return s
+
+
+def mini_boss_bullets():
+    """The bullets of the saw, bomb, aiming and laser mini-bosses, in each boss's colours."""
+    from level_bosses import dart, flame_of, scaled, spiked_orb
+    shell(STEEL, RED, GOLD_L).save("Sprites/Bullets/Boss/boss17_shell")
+    scaled(spiked_orb(RED, GOLD_L, 6), 1.0).save("Sprites/Bullets/Boss/boss17_burst")
+    scaled(dart(INDIGO, GEM_L), 1.15).save("Sprites/Bullets/Boss/boss19_stream")
+    scaled(spiked_orb(TEAL, MINT, 8), 1.1).save("Sprites/Bullets/Boss/boss19_lock")
+    scaled(flame_of(MAGENTA, PINK), 1.15).save("Sprites/Bullets/Boss/boss22_aim")
+    scaled(spiked_orb(GOLD, ORANGE, 10), 1.2).save("Sprites/Bullets/Boss/boss27_ring")
+    scaled(dart(GREEN, MINT), 1.15).save("Sprites/Bullets/Boss/boss27_lock")
+
+
 BOSSES = [boss5, boss6, boss7, boss8, boss9, boss10, boss11, boss12, boss13, boss14, boss15,
           boss16, boss17, boss18, boss19, boss20, boss21, boss22, boss23, boss24, boss25, boss26, boss27, boss28, boss29]
 # Extra bodies some fights need, each drawn from its boss's folder.
 EXTRAS = [(16, boss16_laser), (20, boss20_quarter), (20, boss20_half), (21, boss21_minion), (22, boss22_minion),
           (28, boss28_small)]
-SPRITES = [boss24_saw, boss26_sickle, boss27_bomb]
+SPRITES = [boss24_saw, boss26_sickle, boss27_bomb, mini_boss_bullets]
 SPRITES += [boss18_missile, boss18_bullets, boss21_bullets, boss23_crate, boss29_bullets]
 
 
