@@ -14,6 +14,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/core/GameLayers.h"
@@ -207,6 +208,27 @@ private:
             threats.push_back({position, velocity, radius});
         }
         m_past = std::move(now);
+        // Beams, lasers, their warnings and electric links: every drawn line that is not the
+        // fighter's own, as a row of still threats along it.
+        auto* fighter = Game::Core::PlayerController::Instance();
+        for (sky::LineRenderer* line : sky::FindObjectsOfType<sky::LineRenderer>()) {
+            if (line->positionCount() < 2 || !line->enabled()) continue;
+            if (fighter != nullptr && line->transform()->IsChildOf(fighter->transform())) continue;
+            for (int i = 0; i + 1 < line->positionCount(); ++i) {
+                sky::Vec3 a = line->GetPosition(i);
+                sky::Vec3 b = line->GetPosition(i + 1);
+                if (!line->useWorldSpace()) {
+                    a = line->transform()->TransformPoint(a);
+                    b = line->transform()->TransformPoint(b);
+                }
+                const float length = std::hypot(b.x - a.x, b.y - a.y);
+                const int samples = std::max(1, static_cast<int>(length / 0.4f));
+                for (int k = 0; k <= samples; ++k) {
+                    const float t = static_cast<float>(k) / static_cast<float>(samples);
+                    threats.push_back({{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t}, {0.0f, 0.0f}, kThreatRadius});
+                }
+            }
+        }
         if (sky::BulletPool* pool = sky::BulletPool::Find()) {
             pool->ForEachLive([&](const sky::Bullet& bullet, sky::BulletHandle) {
                 const float ddx = bullet.position.x - at.x;
