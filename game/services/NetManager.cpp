@@ -30,9 +30,7 @@ const char* kLogColourEnd = "</color>";
 // What a failed request says in a log line; never the query, never a header value.
 std::string FailureText(const sky::HttpResponse& response) {
     if (response.networkError) return response.error;
-    std::string text = "HTTP " + std::to_string(response.status);
-    if (!response.error.empty()) text += " " + response.error;
-    return text;
+    return "HTTP " + std::to_string(response.status);
 }
 
 }  // namespace
@@ -128,16 +126,17 @@ void NetManager::Send(const std::string& url, bool isRequired, CSMessage& messag
 
 void NetManager::SendNotifyUser() {
     sky::Device& device = sky::Device::Get();
+    const int64_t t = CSMessage::LocalClientTime();
     const std::string id = device.DeviceId();
     CSNotifyUser notice;
-    notice.request_id = std::to_string(CSMessage::LocalClientTime()) + id;
+    notice.clientTime = t;
+    notice.request_id = std::to_string(t) + id;
     notice.player_id = id;
     notice.player_name = id;
     notice.version = version;
     notice.platform = platform;
     notice.country = country;
     notice.timezone = device.timeZone();
-    notice.clientTime = CSMessage::LocalClientTime();
     Send(ApiAddress(kUserNoticePath), true, notice);
 }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <iterator>
 #include <chrono>
 #include <mutex>
 #include <nlohmann/json.hpp>
@@ -232,7 +233,7 @@ TEST_F(WebApiTest, StartingSendsTheNoticeAndAppliesTheRemoteConfiguration) {
     ASSERT_EQ(notices.size(), 1u);
     EXPECT_EQ(notices[0].Header("access-key"), kAccessKey);
     EXPECT_EQ(notices[0].Header("Content-Type"), "application/json");
-    const auto body = nlohmann::ordered_json::parse(notices[0].body);
+    auto body = nlohmann::ordered_json::parse(notices[0].body);
     EXPECT_EQ(Keys(body), (std::vector<std::string>{"clientTime", "request_id", "player_id", "player_name", "version",
                                                     "platform", "country", "timezone"}));
     EXPECT_TRUE(body["clientTime"].is_number_integer());
@@ -331,18 +332,27 @@ TEST_F(WebApiTest, EachTelemetryRecordCarriesItsFieldsInOrderWithTheLoggerHeader
          {{"sessionId", ""}, {"type", "RewardedVideo"}, {"adId", ""}, {"adSource", ""}, {"adName", ""},
           {"adWhere", "x2coin"}, {"level", 4}}},
     };
-    for (size_t i = 0; i < posts.size(); ++i) {
-        SCOPED_TRACE(i);
-        const Seen& post = posts[i];
+    // Requests in flight together may reach the server in any order: each case finds its record
+    // by a field only it has.
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].keys[2]);
+        const Seen* found = nullptr;
+        for (const Seen& candidate : posts) {
+            if (nlohmann::json::parse(candidate.body).contains(cases[i].keys[2])) found = &candidate;
+        }
+        ASSERT_NE(found, nullptr);
+        const Seen& post = *found;
         EXPECT_EQ(post.Header("Accept"), "text/json");
         EXPECT_EQ(post.Header("Content-Type"), "application/json");
         EXPECT_EQ(post.Header("Transfer-Encoding"), "chunked");
         EXPECT_EQ(post.Header("access-key"), "") << "telemetry goes without the access key";
         EXPECT_EQ(post.params.find("apikey")->second, kLoggerKey);
-        const auto body = nlohmann::ordered_json::parse(post.body);
+        auto body = nlohmann::ordered_json::parse(post.body);
         EXPECT_EQ(Keys(body), cases[i].keys);
         EXPECT_TRUE(body["clientTime"].is_number_integer());
-        for (auto it = cases[i].values.begin(); it != cases[i].values.end(); ++it) EXPECT_EQ(body[it.key()], it.value()) << it.key();
+        for (auto it = cases[i].values.begin(); it != cases[i].values.end(); ++it) {
+            EXPECT_EQ(body.value(it.key(), nlohmann::ordered_json()), it.value()) << it.key();
+        }
         EXPECT_EQ(body["country"], country);
         EXPECT_EQ(body["version"], version);
         EXPECT_EQ(body["platform"], "linux");
@@ -361,7 +371,7 @@ TEST_F(WebApiTest, ARecordBuiltBeforeTheClientStartedGoesOutWithTheRealClientVal
     AwaitIdle();
     const auto posts = api.Requests("/log/collect");
     ASSERT_EQ(posts.size(), 1u) << "the client started first and looked up the logger";
-    const auto body = nlohmann::json::parse(posts[0].body);
+    auto body = nlohmann::json::parse(posts[0].body);
     EXPECT_EQ(body["platform"], "linux");
     EXPECT_EQ(body["version"], sky::Device::Get().version());
     EXPECT_EQ(body["country"], "PT");
