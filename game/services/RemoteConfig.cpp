@@ -39,12 +39,29 @@ void RemoteConfigManager::SetConfig(const RemoteConfigData& config) {
     sky::PrefStore::Current().SetString(REMOTE_CONFIG_KEY, sky::Json::Write(config));
 }
 
+namespace {
+
+// The API answers errors in the same envelope; success is code 200 (or 0, or no code at all).
+bool IsErrorCode(const sky::JsonValue& code) {
+    if (code.is_null()) return false;
+    if (code.is_number_integer()) return code.get<int64_t>() != 0 && code.get<int64_t>() != 200;
+    if (!code.is_string()) return true;
+    const std::string text = code.get<std::string>();
+    return !text.empty() && text != "0" && text != "200";
+}
+
+}  // namespace
+
 bool CSRemoteConfig::OnData(const std::string& json) {
     sky::JsonValue j;
     if (!sky::Json::Parse(json, j, "remote configuration") || !j.is_object()) return false;
     auto data = j.find("data");
     if (data == j.end() || !data->is_object()) {
         RVDebug::LogWarning("Remote configuration answer without a data record; last configuration kept");
+        return false;
+    }
+    if (auto code = j.find("code"); code != j.end() && IsErrorCode(*code)) {
+        RVDebug::LogWarning("Remote configuration answer is an error (" + code->dump() + "); last configuration kept");
         return false;
     }
     // A received configuration replaces the stored one whole: keys it lacks take the defaults.

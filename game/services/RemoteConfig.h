@@ -84,7 +84,8 @@ private:
 class CSRemoteConfig {
 public:
     // Takes a received answer. False (nothing changes) unless it is a JSON object whose "data" is an
-    // object: an error envelope, an empty body or other text keeps the last configuration.
+    // object and whose "code", when given, is a success (200 or 0): an error envelope, an empty
+    // body or other text keeps the last configuration.
     static bool OnData(const std::string& json);
 };
 

@@ -246,7 +246,7 @@ TEST_F(WebApiTest, StartingSendsTheNoticeAndAppliesTheRemoteConfiguration) {
     EXPECT_EQ(body["timezone"], "Europe/Lisbon");
 
     // A later answer replaces the configuration whole.
-    api.SetConfigAnswer({200, R"({"code":"200","msg":"ok","data":{"maxRate":30}})", 0});
+    api.SetConfigAnswer({200, R"({"code":200,"msg":"ok","data":{"maxRate":30}})", 0});
     Refetch();
     EXPECT_EQ(remote->Step_Rate(), 2);
     EXPECT_EQ(remote->MaxRate(), 30);
@@ -265,6 +265,8 @@ TEST_F(WebApiTest, AnAnswerThatIsNotAConfigurationKeepsTheLastOne) {
     const Case cases[] = {
         {"server error with a configuration-looking body", {500, R"({"code":"200","msg":"ok","data":{"stepRate":9}})", 0}},
         {"error envelope", {200, R"({"code":"401","msg":"unknown player","data":null})", 0}},
+        {"error envelope with an empty record", {200, R"({"code":"500","msg":"busy","data":{}})", 0}},
+        {"numeric error code", {200, R"({"code":503,"msg":"busy","data":{"stepRate":9}})", 0}},
         {"data is not a record", {200, R"({"code":"200","msg":"ok","data":"stepRate=9"})", 0}},
         {"no data", {200, R"({"code":"200","msg":"ok","stepRate":9})", 0}},
         {"not JSON but mentions data", {200, "<html>data unavailable, stepRate 9</html>", 0}},
@@ -280,7 +282,7 @@ TEST_F(WebApiTest, AnAnswerThatIsNotAConfigurationKeepsTheLastOne) {
         EXPECT_EQ(remote->Step_Rate(), 6);
         EXPECT_EQ(StoredStepRate(), 6);
     }
-    EXPECT_EQ(api.Requests("/api/remote_config.jsp").size(), 8u);
+    EXPECT_EQ(api.Requests("/api/remote_config.jsp").size(), 10u);
     EXPECT_TRUE(LogContains("failed remote callback: HTTP 500"));
 }
 
