@@ -62,7 +62,9 @@ bool NetSettings::LoadFile(const std::string& path) {
 }
 
 void NetSettings::LoadEnvironment() {
-    static const char* kKnown[] = {kApiHost, kLoggerHost, kMediationSdkKey, kApplicationId};
+    static const char* kKnown[] = {kApiHost,       kLoggerHost,   kMediationSdkKey, kApplicationId,
+                                   kApiAccessKey,  kLoggerApiKey, "push_url_android", "push_icon_url_android",
+                                   "push_url_ios", "push_icon_url_ios", "push_game_name"};
     std::vector<std::string> keys(std::begin(kKnown), std::end(kKnown));
     for (const auto& kv : m_values) keys.push_back(kv.first);
     for (const auto& key : keys) {

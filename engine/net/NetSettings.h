@@ -36,6 +36,8 @@ public:
     static constexpr const char* kLoggerHost = "logger_host";
     static constexpr const char* kMediationSdkKey = "mediation_sdk_key";
     static constexpr const char* kApplicationId = "application_id";
+    static constexpr const char* kApiAccessKey = "api_access_key";
+    static constexpr const char* kLoggerApiKey = "logger_apikey";
 
 private:
     std::map<std::string, std::string> m_values;

@@ -239,7 +239,7 @@ void MGameManager::OnBackHome() {
     // to the level just left.
     const bool watchedAd = isWatchAdsEndGame;
     isWatchAdsEndGame = false;
-    if (backHome == BackHomeType::None && !VMNetWork::RemoteSetting::IsShowAdsBackHome()) {
+    if (backHome == BackHomeType::None && !VMNetWork::RemoteSetting::ShowAdsBackHome()) {
         LoadHome();
     } else if (!watchedAd) {
         VMSDK::QZ_Control::ShowInterAds([] {

@@ -15,8 +15,11 @@
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/services/AnalyticsTracking.h"
+#include "game/services/NetManager.h"
 #include "game/services/QZ_Control.h"
 #include "game/scenes/HomeScreensBuilder.h"
+#include "game/services/RemoteSetting.h"
 #include "game/ui/popup/PopupLoadScene.h"
 #include "game/ui/popup/PopupLoadingBegin.h"
 #include "game/ui/popup/PopupManager.h"
@@ -91,8 +94,13 @@ void EnsureKeptObjects() {
     sky::GameObject::Create("QuestControl", kept->transform())->AddComponent<Game::Core::QuestControl>();
     sky::GameObject::Create("QZ_Control", kept->transform())->AddComponent<VMSDK::QZ_Control>();
     sky::GameObject::Create("OptimizeGame", kept->transform())->AddComponent<OptimizeGame>();
+    sky::GameObject::Create("AnalyticsTracking", kept->transform())->AddComponent<VMNetWork::AnalyticsTracking>();
+    sky::GameObject::Create("RemoteSetting", kept->transform())->AddComponent<VMNetWork::RemoteSetting>();
     sky::DontDestroyOnLoad(kept);
     kept->SetActive(true);
+    // The web API client keeps its own object; waking it sends the user notice and asks for the
+    // remote configuration (offline both fail quietly).
+    VMNetWork::NetBehavior::Instance();
 }
 
 void RegisterGameScenes() {

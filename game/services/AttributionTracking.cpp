@@ -1,7 +1,6 @@
 #include "game/services/AttributionTracking.h"
 
 #include <algorithm>
-#include <array>
 
 #include "engine/core/PrefStore.h"
 #include "engine/sdk/Sdk.h"
@@ -9,22 +8,59 @@
 
 namespace VMNetWork {
 
-void AttributionTracking::LogSessionStart() {
-    sky::PrefStore& prefs = sky::PrefStore::Current();
-    const int count = std::max(0, prefs.GetInt(SESSION_KEY, 0)) + 1;
-    prefs.SetInt(SESSION_KEY, count);
-    prefs.Save();
-    if ((count >= 1 && count <= 5) || count == 10) {
-        RVDebug::Log("Attribution: " + SessionEventName(count));
-        sky::Sdk::AttributionSdk().TrackEvent(SessionEventName(count));
-    }
+namespace {
+
+template <size_t N>
+bool IsMilestone(const std::array<int, N>& list, int n) {
+    return std::find(list.begin(), list.end(), n) != list.end();
 }
 
+// The stored count plus one, written and flushed at once. A damaged (negative) count restarts at 0.
+int CountOne(const char* key) {
+    sky::PrefStore& prefs = sky::PrefStore::Current();
+    const int n = std::max(0, prefs.GetInt(key, 0)) + 1;
+    prefs.SetInt(key, n);
+    prefs.Save();
+    return n;
+}
+
+}  // namespace
+
+void AttributionTracking::CountMilestone(const char* key, const char* prefix) {
+    const int n = CountOne(key);
+    if (!IsMilestone(kAdMilestones, n)) return;
+    sky::Sdk::AttributionSdk().TrackEvent(prefix + std::to_string(n));
+}
+
+void AttributionTracking::LogInter() { CountMilestone(INTER_KEY, kInterPrefix); }
+
+void AttributionTracking::LogRewardAds() { CountMilestone(REWARD_KEY, kRewardPrefix); }
+
 void AttributionTracking::LogPassLevel(int level) {
-    constexpr std::array<int, 12> kTracked = {1, 3, 4, 5, 10, 15, 20, 25, 30, 35, 40, 60};
-    if (std::find(kTracked.begin(), kTracked.end(), level) == kTracked.end()) return;
-    RVDebug::Log("Attribution: " + PassLevelEventName(level));
+    if (!IsMilestone(kLevelMilestones, level)) return;
     sky::Sdk::AttributionSdk().TrackEvent(PassLevelEventName(level));
+}
+
+void AttributionTracking::LogSessionStart() {
+    const int launch = CountOne(SESSION_KEY);
+    if (!IsMilestone(kSessionMilestones, launch)) return;
+    sky::Sdk::AttributionSdk().TrackEvent(SessionEventName(launch));
+    RVDebug::Log("LOG SESSION: " + std::to_string(launch));
+}
+
+void AttributionTracking::LogAdRevenue(const std::string& adNetwork, const std::string& mediationNetwork,
+                                       double eventRevenue, const std::string& revenueCurrency,
+                                       const std::string& AdFormat) {
+    sky::AdRevenueReport report;
+    report.network = adNetwork;
+    report.platform = mediationNetwork == kMediationTag ? sky::MediationPlatform::Mediation
+                                                        : sky::MediationPlatform::SecondNetwork;
+    report.revenue = eventRevenue;
+    report.currency = revenueCurrency;
+    report.extra["ad_type"] = AdFormat;
+    sky::Sdk::AttributionSdk().TrackAdRevenue(report);
+    RVDebug::LogFormat("Ad revenue: {0} via {1} {2} {3} ({4})", adNetwork, mediationNetwork, eventRevenue, revenueCurrency,
+                       AdFormat);
 }
 
 }  // namespace VMNetWork

@@ -1,6 +1,7 @@
 #include "game/services/LogManager.h"
 
 #include "engine/core/Format.h"
+#include "game/services/NetManager.h"
 
 namespace VMNetWork {
 
@@ -34,6 +35,21 @@ const char* DifficultyName(LevelDifficulty difficulty) {
     }
 }
 
+const char* StatusName(PassLevelStatus status) {
+    switch (status) {
+        case PassLevelStatus::Pass:
+            return "pass";
+        case PassLevelStatus::FailAfterPassed:
+            return "failafterpassed";
+        case PassLevelStatus::Repass:
+            return "repass";
+        default:
+            return "fail";
+    }
+}
+
+const char* AdsTypeName(AdsType type) { return type == AdsType::Interstitial ? "Interstitial" : "RewardedVideo"; }
+
 }  // namespace
 
 void LogManager::LogLevel(int level, LevelDifficulty difficulty, int duration, PassLevelStatus status,
@@ -42,8 +58,9 @@ void LogManager::LogLevel(int level, LevelDifficulty difficulty, int duration, P
     record.level = level;
     record.difficulty = DifficultyName(difficulty);
     record.duration = duration;
-    record.status = status == PassLevelStatus::Fail ? "fail" : "pass";
+    record.status = StatusName(status);
     record.where = where;
+    record.Send();
     Get().onLevel.Invoke(record);
 }
 
@@ -55,7 +72,17 @@ void LogManager::LogResource(FlowType flowType, const std::string& itemType, Gam
     record.currency = CurrencyName(currency);
     record.amount = amount;
     record.level = level;
+    record.Send();
     Get().onResource.Invoke(record);
+}
+
+void LogManager::LogAds(AdsType type, const std::string& adWhere, int level) {
+    CSAdLog record;
+    record.type = AdsTypeName(type);
+    record.adWhere = adWhere;
+    record.level = level;
+    record.Send();
+    Get().onAd.Invoke(record);
 }
 
 }  // namespace VMNetWork

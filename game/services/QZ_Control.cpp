@@ -3,16 +3,25 @@
 #include <utility>
 
 #include "engine/core/Time.h"
+#include "engine/net/NetSettings.h"
 #include "engine/sdk/Sdk.h"
 #include "game/collection/RVDebug.h"
 #include "game/core/MGameManager.h"
 #include "game/devtools/HackMode.h"
 #include "game/save/PlayerSave.h"
-#include "game/services/RemoteSetting.h"
+#include "game/services/AnalyticsTracking.h"
+#include "game/services/AttributionTracking.h"
+#include "game/services/LogManager.h"
 
 namespace VMSDK {
 
 namespace {
+
+// The player's progress level that ad records carry.
+int ProgressLevel() {
+    const auto* save = Game::Save::PlayerSave::Instance();
+    return save != nullptr ? save->HighestLevelPassed() + 1 : 1;
+}
 
 void RestoreTimeScale() {
     const auto* manager = Game::Core::MGameManager::Instance();
@@ -42,7 +51,7 @@ void QZ_Control::Awake() {
 void QZ_Control::Start() {
     sky::AdMediation& ads = sky::Sdk::Mediation();
     ads.AddListener(sky::Ref<sky::Object>(this), [this](const sky::AdEvent& e) { OnAdEvent(e); });
-    ads.SetSdkKey(VMNetWork::RemoteSetting::Current().mediationSdkKey);
+    ads.SetSdkKey(sky::NetSettings::Get().Value(sky::NetSettings::kMediationSdkKey, kDesktopSdkKey));
     ads.Initialize([] {
         sky::AdMediation& mediation = sky::Sdk::Mediation();
         mediation.Load(sky::AdFormat::Interstitial, kInterUnit);
@@ -52,6 +61,9 @@ void QZ_Control::Start() {
 
 void QZ_Control::ShowInterAds(std::function<void()> callBack, const std::string& where) {
     QZ_Control* self = Instance();
+    if (!IsRemoveAds() && self != nullptr) {
+        VMNetWork::LogManager::LogAds(VMNetWork::AdsType::Interstitial, where, ProgressLevel());
+    }
     if (IsRemoveAds() || self == nullptr || self->m_interShowing || self->m_rewardShowing ||
         !sky::Sdk::Mediation().IsReady(sky::AdFormat::Interstitial, kInterUnit)) {
         if (callBack) callBack();
@@ -64,14 +76,16 @@ void QZ_Control::ShowInterAds(std::function<void()> callBack, const std::string&
 }
 
 void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::string& where, int level) {
-    RVDebug::LogFormat("Request rewarded: {} (level {})", where, level);
+    RVDebug::LogFormat("Request rewarded: {0} (level {1})", where, level);
     // Testers' switches: the ad counts as watched at once and nothing is shown.
     if (Game::Hack::HackMode::Enable() || Game::Hack::HackMode::RemoveReward) {
         if (callBack) callBack(true);
         return;
     }
     QZ_Control* self = Instance();
-    if (self == nullptr || self->m_rewardShowing || self->m_interShowing) return;
+    if (self == nullptr) return;
+    VMNetWork::LogManager::LogAds(VMNetWork::AdsType::RewardedVideo, where, level);
+    if (self->m_rewardShowing || self->m_interShowing) return;
     if (!sky::Sdk::Mediation().IsReady(sky::AdFormat::Rewarded, kRewardUnit)) return;
     self->m_rewardCallBack = std::move(callBack);
     self->m_rewardShowing = true;
@@ -81,11 +95,21 @@ void QZ_Control::ShowRewardAds(std::function<void(bool)> callBack, const std::st
 }
 
 void QZ_Control::OnAdEvent(const sky::AdEvent& event) {
+    if (event.kind == sky::AdEventKind::RevenuePaid) {
+        const std::string format = sky::AdFormatName(event.format);
+        VMNetWork::AttributionTracking::LogAdRevenue(event.network, VMNetWork::AttributionTracking::kMediationTag,
+                                                     event.revenue, "USD", format);
+        VMNetWork::AnalyticsTracking::LogAdImpression(kAdPlatform, event.network, event.unitId, format, event.revenue);
+        return;
+    }
     if (event.format == sky::AdFormat::Interstitial && event.unitId == kInterUnit) {
         switch (event.kind) {
             case sky::AdEventKind::LoadFailed:
                 // Try again a little later rather than at once, so a dead network is not hammered.
                 Invoke("ReloadInter", 5.0);
+                break;
+            case sky::AdEventKind::Displayed:
+                if (m_interShowing) VMNetWork::AttributionTracking::LogInter();
                 break;
             case sky::AdEventKind::Hidden:
             case sky::AdEventKind::DisplayFailed:
@@ -100,6 +124,9 @@ void QZ_Control::OnAdEvent(const sky::AdEvent& event) {
         switch (event.kind) {
             case sky::AdEventKind::LoadFailed:
                 Invoke("ReloadReward", 5.0);
+                break;
+            case sky::AdEventKind::Displayed:
+                if (m_rewardShowing) VMNetWork::AttributionTracking::LogRewardAds();
                 break;
             case sky::AdEventKind::RewardReceived:
                 if (m_rewardShowing) m_rewardEarned = true;

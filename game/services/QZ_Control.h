@@ -21,6 +21,10 @@ public:
     static constexpr const char* kRewardUnit = "skyburst_rewarded";
     // A reward that the SDK reports after the ad has closed still counts within this time.
     static constexpr double kLateRewardSeconds = 0.5;
+    // The desktop stand-in's key when the "mediation_sdk_key" setting names none.
+    static constexpr const char* kDesktopSdkKey = "skyburst-desktop";
+    // The mediation platform named in the ad-impression event.
+    static constexpr const char* kAdPlatform = "mediation";
 
     // Shows an interstitial unless ads are removed; `callBack` runs once the ad has closed, or at
     // once when none is ready or ads are removed.
@@ -54,6 +58,23 @@ public:
     // Set when the ad front starts; while set, a return of the app to the foreground shows no
     // app-open ad. The begin-scene loading screen clears it.
     bool isJustLaunch = true;
+
+    // The promoted game of the cross-promotion, copied from the remote configuration.
+    std::string NamePush;
+    std::string UrlIconPush;
+    std::string UrlPush;
+    int statusPush = 0;
+
+    // An older family of event calls, kept for tools; the game itself does not call them.
+    // An analytics event without parameters, only once analytics is ready.
+    static void LogEvent(const std::string& name);
+    // "finish_tutorial", then the attribution event "af_pass_tutorial".
+    static void LogFinishTutorial();
+    // Once per newly reached level ("newestLevel"): levels up to 10 and 20, 30, 50.
+    static void LogPassLevel(int level);
+    // Counts "session_start"; the 3rd to 6th send their events.
+    static void LogSessionStart();
+
     static QZ_Interface& Current() { return sky::Engine::Get().GetService<QZ_Interface>(); }
 };
 

@@ -579,8 +579,15 @@ TEST_F(HttpScriptedTest, SettingsComeFromFileThenEnvironment) {
     EXPECT_EQ(s.Value(NetSettings::kApiHost), "https://file.example");
     EXPECT_FALSE(s.Find("bad").has_value());
     setenv("SKYBURST_API_HOST", "https://env.example", 1);
+    // The keys of the web API and of the logger are well known, so the environment alone can set them.
+    setenv("SKYBURST_API_ACCESS_KEY", "env-access-key", 1);
+    setenv("SKYBURST_LOGGER_APIKEY", "env-logger-key", 1);
     s.LoadEnvironment();
     unsetenv("SKYBURST_API_HOST");
+    unsetenv("SKYBURST_API_ACCESS_KEY");
+    unsetenv("SKYBURST_LOGGER_APIKEY");
+    EXPECT_EQ(s.Value(NetSettings::kApiAccessKey), "env-access-key");
+    EXPECT_EQ(s.Value(NetSettings::kLoggerApiKey), "env-logger-key");
     EXPECT_EQ(s.Value(NetSettings::kApiHost), "https://env.example");
     EXPECT_EQ(s.Value(NetSettings::kLoggerHost), "https://log.example");
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "game/services/AttributionTracking.h"
 #include "game/services/QZ_Control.h"
+#include "game/services/RemoteConfig.h"
 #include "game/services/RemoteSetting.h"
 #include "game/ui/popup/PopupCampaign.h"
 #include "game/ui/popup/PopupHome.h"
@@ -29,6 +30,14 @@ using Game::UI::Popup::PopupType;
 constexpr sky::Vec2 kScreenCentre{540.0f, 960.0f};
 // The home screen's Play button, in screen pixels from the bottom-left.
 constexpr sky::Vec2 kPlayButton{540.0f, 960.0f - 580.0f};
+
+// The remote switch for an interstitial on every return home, as a received configuration sets it.
+void SetRemoteAdsBackHome(bool on) {
+    VMNetWork::RemoteConfigData config = VMNetWork::RemoteConfigManager::Config();
+    config.data.isShowAdsOnBtnBack = on;
+    VMNetWork::RemoteConfigManager::SetConfig(config);
+    if (VMNetWork::RemoteSetting* remote = VMNetWork::RemoteSetting::current()) remote->GetRemoteConfig();
+}
 
 template <class T>
 T* Find() {
@@ -233,7 +242,7 @@ TEST_F(FlowTest, AReturnHomeShowsAnInterstitialOnlyWhenTheRulesAskForOne) {
         StartLevel(GameMode::Campaign, 1);
         Seconds(0.2);
         sky::SimAdMediation::Get().SetReady(sky::AdFormat::Interstitial, VMSDK::QZ_Control::kInterUnit, true);
-        VMNetWork::RemoteSetting::Current().isShowAdsOnBtnBack = c.remoteSwitch;
+        SetRemoteAdsBackHome(c.remoteSwitch);
         Manager()->SetIsWatchAdsEndGame(c.watchedEndAd);
         Manager()->SetBackHome(c.follow);
         Manager()->OnBackHome();
@@ -248,7 +257,7 @@ TEST_F(FlowTest, AReturnHomeShowsAnInterstitialOnlyWhenTheRulesAskForOne) {
         EXPECT_TRUE(RunUntilScene("HomeScene", 300)) << c.name;
         Step(2);
     }
-    VMNetWork::RemoteSetting::Current().isShowAdsOnBtnBack = false;
+    SetRemoteAdsBackHome(false);
 }
 
 TEST_F(FlowTest, OnBackHomeResetsTheRunButKeepsWhatTheHomeSceneActsOn) {

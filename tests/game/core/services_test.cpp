@@ -2,7 +2,10 @@
 
 #include "engine/core/PrefStore.h"
 #include "engine/sdk/SimAdMediation.h"
+#include "engine/sdk/SdkEventLog.h"
 #include "engine/sdk/SimAttribution.h"
+#include "game/devtools/HackMode.h"
+#include "game/services/AnalyticsTracking.h"
 #include "game/data/EndlessRewardData.h"
 #include "game/save/EndlessSave.h"
 #include "game/services/AttributionTracking.h"
@@ -86,6 +89,63 @@ TEST_F(ServicesTest, AnInterstitialCallsBackAfterItClosesOrAtOnceWhenAdsAreRemov
     QZ_Control::ShowInterAds([&] { ++calls; }, "test");
     EXPECT_EQ(calls, 2) << "removed ads answer at once";
     EXPECT_FALSE(Ads().IsShowingFullscreen());
+}
+
+TEST_F(ServicesTest, ShownAdsCountTheirMilestonesAndReportTheirRevenue) {
+    const auto& sent = sky::SimAttribution::Get().events();
+    const size_t before = sent.size();
+    for (int shown = 1; shown <= 3; ++shown) {
+        Ads().SetReady(AdFormat::Interstitial, QZ_Control::kInterUnit, true);
+        QZ_Control::ShowInterAds(nullptr, "test");
+        FinishAd();
+    }
+    ReadyReward();
+    QZ_Control::ShowRewardAds([](bool) {}, "test", 1);
+    FinishAd();
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + static_cast<long>(before), sent.end()),
+              (std::vector<std::string>{"af_inters_1", "af_inters_3", "af_rv_1"}));
+    EXPECT_EQ(sky::PrefStore::Current().GetInt(VMNetWork::AttributionTracking::INTER_KEY), 3);
+    EXPECT_EQ(sky::PrefStore::Current().GetInt(VMNetWork::AttributionTracking::REWARD_KEY), 1);
+
+    // Every paid impression: one revenue report and, analytics being up, one impression event.
+    const auto& reports = sky::SimAttribution::Get().revenueReports();
+    ASSERT_EQ(reports.size(), 4u);
+    EXPECT_EQ(reports[0].platform, sky::MediationPlatform::Mediation);
+    EXPECT_EQ(reports[0].extra.at("ad_type"), "INTER");
+    EXPECT_EQ(reports[3].extra.at("ad_type"), sky::AdFormatName(AdFormat::Rewarded));
+    ASSERT_TRUE(VMNetWork::AnalyticsTracking::IsReady());
+    int impressions = 0;
+    for (const auto& e : sky::SdkEventLog::Get().Find("analytics", "call", "log_event")) {
+        if (e.args.value("event", std::string()) == "ad_impression" && e.args.value("delivered", false)) ++impressions;
+    }
+    EXPECT_EQ(impressions, 4);
+}
+
+TEST_F(ServicesTest, EveryAdRequestThatReachesTheAdFrontIsRecordedEvenWithNoAdReady) {
+    std::vector<VMNetWork::CSAdLog> logs;
+    VMNetWork::LogManager::Get().onAd.AddListener([&](const VMNetWork::CSAdLog& log) { logs.push_back(log); });
+    Ads().SetReady(AdFormat::Rewarded, QZ_Control::kRewardUnit, false);
+    Ads().UnitBehaviour(AdFormat::Rewarded).fillRate = 0.0;
+    Ads().SetReady(AdFormat::Interstitial, QZ_Control::kInterUnit, false);
+    Ads().UnitBehaviour(AdFormat::Interstitial).fillRate = 0.0;
+    QZ_Control::ShowRewardAds([](bool) {}, "x2coin", 4);
+    QZ_Control::ShowInterAds(nullptr, "backhome");
+    ASSERT_EQ(logs.size(), 2u);
+    EXPECT_EQ(logs[0].type, "RewardedVideo");
+    EXPECT_EQ(logs[0].adWhere, "x2coin");
+    EXPECT_EQ(logs[0].level, 4);
+    EXPECT_EQ(logs[1].type, "Interstitial");
+    EXPECT_EQ(logs[1].adWhere, "backhome");
+
+    // A cheat that answers the request, and removed ads, send nothing.
+    Game::Hack::HackMode::RemoveReward = true;
+    bool paid = false;
+    QZ_Control::ShowRewardAds([&](bool earned) { paid = earned; }, "x2coin", 4);
+    Game::Hack::HackMode::RemoveReward = false;
+    EXPECT_TRUE(paid);
+    Player()->SetRemoveAds(true);
+    QZ_Control::ShowInterAds(nullptr, "backhome");
+    EXPECT_EQ(logs.size(), 2u);
 }
 
 TEST_F(ServicesTest, LaunchesSendTheirMilestoneForTheFirstFiveAndTheTenth) {

@@ -11,6 +11,7 @@
 #include "game/data/ItemType.h"
 #include "game/data/ItemValue.h"
 #include "game/save/SaveFunction.h"
+#include "game/services/NetManager.h"
 #include "tests/game/save/save_fixture.h"
 
 // What the saves do with stored text nobody of ours wrote: numbers out of range, records that are
@@ -272,6 +273,9 @@ TEST_F(SaveFlushTest, AMultiItemGrantFlushesOnceAndALaunchFlushesOnce) {
     before = Flushes();
     Relaunch();
     EXPECT_LE(Flushes() - before, 1u) << "a launch on stored records writes at most once";
+    // A launch also starts the web API client, which makes (and commits) the device identifier
+    // once per install; the grants below then report their telemetry to a running client.
+    VMNetWork::NetBehavior::Instance();
 
     const std::vector<ItemValue> pack = {{ItemType::Coin, 500}, {ItemType::Gem, 20},   {ItemType::VipPoint, 5},
                                          {ItemType::B, 1},      {ItemType::P, 1},      {ItemType::Heart, 1},
