@@ -2,6 +2,10 @@
 
 #include "engine/anim/SkeletonAnimation.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/bullet/Shot.h"
+#include "engine/bullet/ShotController.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
 #include "game/audio/AudioManager.h"
 
@@ -25,6 +29,25 @@ void PlaySound(const Game::Audio::SFXAudio& sound) {
 void PlayOnce(sky::SkeletonAnimation* skeleton, int track, const std::string& name) {
     if (skeleton == nullptr || !skeleton->HasAnimation(name)) return;
     skeleton->SetAnimation(track, name, false);
+}
+
+sky::Shot* MakeShot(sky::Transform* parent, const char* name, sky::BulletPattern pattern, const char* sprite,
+                    float radius, sky::Vec3 local) {
+    sky::GameObject* object = sky::GameObject::Create(name, parent);
+    object->transform()->SetLocalPosition(local);
+    auto* shot = object->AddComponent<sky::Shot>();
+    shot->SetPattern(pattern);
+    sky::BulletStyle style;
+    style.sprite = sky::SpriteLibrary::Load(sprite);
+    style.radius = radius;
+    shot->SetBulletStyle(style);
+    return shot;
+}
+
+sky::ShotController* MakeController(sky::Transform* parent, const char* name, bool loop) {
+    auto* controller = sky::GameObject::Create(name, parent)->AddComponent<sky::ShotController>();
+    controller->SetLoop(loop);
+    return controller;
 }
 
 }  // namespace Bosses

@@ -24,22 +24,11 @@ constexpr float kPatternBulletRadius = 0.1f;
 
 sky::Shot* AddShot(sky::GameObject& parent, const char* name, sky::BulletPattern pattern, const char* sprite,
                    sky::Vec3 local) {
-    sky::GameObject* object = sky::GameObject::Create(name, parent.transform());
-    object->transform()->SetLocalPosition(local);
-    auto* shot = object->AddComponent<sky::Shot>();
-    shot->SetPattern(pattern);
-    sky::BulletStyle style;
-    style.sprite = sky::SpriteLibrary::Load(sprite);
-    style.radius = kPatternBulletRadius;
-    shot->SetBulletStyle(style);
-    return shot;
+    return MakeShot(parent.transform(), name, pattern, sprite, kPatternBulletRadius, local);
 }
 
 sky::ShotController* AddController(sky::GameObject& root, const char* name, bool loop) {
-    sky::GameObject* object = sky::GameObject::Create(name, root.transform());
-    auto* controller = object->AddComponent<sky::ShotController>();
-    controller->SetLoop(loop);
-    return controller;
+    return MakeController(root.transform(), name, loop);
 }
 
 BaseBoss* BuildMiniBoss13(sky::GameObject& root, Done_DestroyByContact& body) {

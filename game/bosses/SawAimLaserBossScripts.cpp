@@ -112,23 +112,12 @@ BaseBoss* BuildMiniBoss14(sky::GameObject& root, Done_DestroyByContact& body) {
 
 sky::Shot* AddShot(sky::GameObject& parent, const char* name, sky::Vec3 local, sky::BulletPattern pattern, const char* sprite,
                    float radius) {
-    sky::GameObject* object = sky::GameObject::Create(name, parent.transform());
-    object->transform()->SetLocalPosition(local);
-    auto* shot = object->AddComponent<sky::Shot>();
-    shot->SetPattern(pattern);
-    sky::BulletStyle style;
-    style.sprite = sky::SpriteLibrary::Load(sprite);
-    style.radius = radius;
-    shot->SetBulletStyle(style);
-    return shot;
+    return MakeShot(parent.transform(), name, pattern, sprite, radius, local);
 }
 
 // A controller that runs its list once each time it is started.
 sky::ShotController* AddController(sky::GameObject& root, const char* name) {
-    sky::GameObject* object = sky::GameObject::Create(name, root.transform());
-    auto* controller = object->AddComponent<sky::ShotController>();
-    controller->SetLoop(false);
-    return controller;
+    return MakeController(root.transform(), name, false);
 }
 
 BaseBoss* BuildMiniBoss11(sky::GameObject& root, Done_DestroyByContact& body) {

@@ -41,20 +41,11 @@ constexpr float kPatternBulletRadius = 0.12f;
 constexpr float kBeamWidth = 0.28f;
 
 sky::Shot* AddShot(sky::Transform* parent, const char* name, sky::BulletPattern pattern, const char* sprite) {
-    sky::GameObject* object = sky::GameObject::Create(name, parent);
-    auto* shot = object->AddComponent<sky::Shot>();
-    shot->SetPattern(pattern);
-    sky::BulletStyle style;
-    style.sprite = sky::SpriteLibrary::Load(sprite);
-    style.radius = kPatternBulletRadius;
-    shot->SetBulletStyle(style);
-    return shot;
+    return MakeShot(parent, name, pattern, sprite, kPatternBulletRadius);
 }
 
 sky::ShotController* AddController(sky::Transform* parent, const char* name) {
-    auto* controller = sky::GameObject::Create(name, parent)->AddComponent<sky::ShotController>();
-    controller->SetLoop(false);
-    return controller;
+    return MakeController(parent, name, false);
 }
 
 // Hides the main body's own look: the parts are the boss.

@@ -7,28 +7,15 @@
 
 #include "engine/render/Renderer.h"
 #include "tests/game/bosses/BossSceneFixture.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
-// Screenshots go to SKY_SHOT_DIR when it is set (and stay there for a look), else to a
-// temporary folder that is removed afterwards.
+// Screenshots go to SKY_SHOT_DIR when it is set (and stay there for a look).
 class BossScreenshotTest : public skytest::BossSceneTest, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override {
-        BossSceneTest::SetUp();
-        const char* keep = std::getenv("SKY_SHOT_DIR");
-        m_keep = keep != nullptr;
-        m_dir = m_keep ? std::filesystem::path(keep)
-                       : std::filesystem::temp_directory_path() / ("sky_boss_shots_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override {
-        BossSceneTest::TearDown();
-        std::error_code ec;
-        if (!m_keep) std::filesystem::remove_all(m_dir, ec);
-    }
-    std::filesystem::path m_dir;
-    bool m_keep = false;
+    skytest::ShotFolder m_shots{"sky_boss_shots"};
+    const std::filesystem::path& m_dir = m_shots.dir;
 };
 
 // Each boss in the middle of its first attack, then of its second, with its own bullets in the air.

@@ -14,6 +14,7 @@
 #include "game/collection/ObjectPool.h"
 #include "game/player/PlayerController.h"
 #include "tests/game/bosses/BossSceneFixture.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
@@ -24,23 +25,9 @@ int InPlay() {
     return n;
 }
 
-// Screenshots go to SKY_SHOT_DIR when it is set (and stay there for a look), else to a
-// temporary folder that is removed afterwards.
+// Screenshots go to SKY_SHOT_DIR when it is set (and stay there for a look).
 class MinionThrowerScreenshotTest : public skytest::BossSceneTest {
 protected:
-    void SetUp() override {
-        BossSceneTest::SetUp();
-        const char* keep = std::getenv("SKY_SHOT_DIR");
-        m_keep = keep != nullptr;
-        m_dir = m_keep ? std::filesystem::path(keep)
-                       : std::filesystem::temp_directory_path() / ("sky_minion_shots_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override {
-        BossSceneTest::TearDown();
-        std::error_code ec;
-        if (!m_keep) std::filesystem::remove_all(m_dir, ec);
-    }
     // Steps with the fighter held low on the screen, where it draws the attacks.
     void Fly(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 60.0); ++i) {
@@ -55,8 +42,8 @@ protected:
         EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
         EXPECT_TRUE(std::filesystem::exists(path));
     }
-    std::filesystem::path m_dir;
-    bool m_keep = false;
+    skytest::ShotFolder m_shots{"sky_minion_shots"};
+    const std::filesystem::path& m_dir = m_shots.dir;
 };
 
 TEST_F(MinionThrowerScreenshotTest, EachBossMidAttackWithWhatItSendsOut) {

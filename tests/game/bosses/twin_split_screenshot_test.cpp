@@ -11,26 +11,13 @@
 #include "game/bosses/MiniBoss3.h"
 #include "game/bosses/MiniBoss9.h"
 #include "tests/game/bosses/BossSceneFixture.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
-// Screenshots go to SKY_SHOT_DIR when it is set (and stay there for a look), else to a
-// temporary folder that is removed afterwards.
+// Screenshots go to SKY_SHOT_DIR when it is set (and stay there for a look).
 class TwinSplitScreenshotTest : public skytest::BossSceneTest {
 protected:
-    void SetUp() override {
-        BossSceneTest::SetUp();
-        const char* keep = std::getenv("SKY_SHOT_DIR");
-        m_keep = keep != nullptr;
-        m_dir = m_keep ? std::filesystem::path(keep)
-                       : std::filesystem::temp_directory_path() / ("sky_twin_split_shots_" + std::to_string(::getpid()));
-        std::filesystem::create_directories(m_dir);
-    }
-    void TearDown() override {
-        BossSceneTest::TearDown();
-        std::error_code ec;
-        if (!m_keep) std::filesystem::remove_all(m_dir, ec);
-    }
     template <class T>
     T* Start(int id) {
         StartBoss(id);
@@ -44,8 +31,8 @@ protected:
         EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot(path));
         EXPECT_TRUE(std::filesystem::exists(path));
     }
-    std::filesystem::path m_dir;
-    bool m_keep = false;
+    skytest::ShotFolder m_shots{"sky_twin_split_shots"};
+    const std::filesystem::path& m_dir = m_shots.dir;
 };
 
 TEST_F(TwinSplitScreenshotTest, TheBeamTwinsWithTheirBeamLethalAndAtRest) {
