@@ -40,6 +40,7 @@ protected:
         PassFirstLevels(8);
     }
     void OpenHome() {
+        Save()->DAILY()->SetShowRaid(true);
         RegisterGameScenes();
         engine->scenes().LoadScene("HomeScene");
         Step(2);
