@@ -123,7 +123,10 @@ TFrame* Row(const std::string& name, sky::Transform* parent, float y) {
 }
 
 sky::ScrollRect* List(sky::Transform* page, sky::Vec2 size, sky::Vec2 position) {
-    return sky::UiBuilder::CreateScrollView("List", page, size, position, true);
+    sky::ScrollRect* list = sky::UiBuilder::CreateScrollView("List", page, size, position, true);
+    // The rows carry their own plates; the list itself is see-through.
+    if (auto* frame = list->GetComponent<sky::Image>()) frame->SetColor({0.0f, 0.0f, 0.0f, 0.0f});
+    return list;
 }
 
 void FitContent(sky::ScrollRect* list, int rows) {
@@ -387,7 +390,7 @@ void FrameTaskProgress::Init(const Game::Data::DailyCommissionTask& task) {
     }
     if (auto* t = txtCount.get()) {
         t->SetTerm(termCount);
-        t->SetParameter("0", std::to_string(count));
+        t->SetParameter("VALUE", std::to_string(count));
     }
     UpdateState();
 }
@@ -478,8 +481,8 @@ void TabDailyCommission::Inito() {
                                       {(i - 1) * (kMilestone.x + 24.0f), 0.0f}, "Sprites/UI/Task/milestone",
                                       UiStyle::kGemLight);
             auto* milestone = plate->gameObject()->AddComponent<FrameTaskProgress>();
-            milestone->txtCount = InkTerm("Count", plate->transform(), "", 34, {kMilestone.x - 20.0f, 60.0f},
-                                          {0.0f, kMilestone.y * 0.5f - 40.0f}, sky::TextAnchor::MiddleCenter);
+            milestone->txtCount = InkTerm("Count", plate->transform(), "", 32, {kMilestone.x - 80.0f, 50.0f},
+                                          {22.0f, kMilestone.y * 0.5f - 42.0f}, sky::TextAnchor::MiddleCenter);
             sky::RectTransform* rewards = sky::UiBuilder::CreateRect("Rewards", plate->transform(), {kMilestone.x, 110.0f},
                                                                      {0.0f, 10.0f});
             milestone->parent = rewards->transform();
@@ -560,12 +563,12 @@ PopupTask* PopupTask::Create(sky::Transform* parent) {
             sky::RectTransform* strip = sky::UiBuilder::CreateRect("Milestones", page->transform(),
                                                                    {kPanel.x, kMilestone.y}, {0.0f, 445.0f});
             daily->taskProParent = strip->transform();
-            sky::ScrollRect* list = List(page->transform(), {940.0f, 1000.0f}, {0.0f, -185.0f});
+            sky::ScrollRect* list = List(page->transform(), {940.0f, 940.0f}, {0.0f, -160.0f});
             daily->taskParent = list->content()->transform();
             tab = daily;
         } else {
             auto* achievements = page->gameObject()->AddComponent<TabAchievement>();
-            sky::ScrollRect* list = List(page->transform(), {940.0f, 1290.0f}, {0.0f, -40.0f});
+            sky::ScrollRect* list = List(page->transform(), {940.0f, 1240.0f}, {0.0f, -15.0f});
             achievements->parent = list->content()->transform();
             tab = achievements;
         }
