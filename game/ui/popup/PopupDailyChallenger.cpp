@@ -156,12 +156,12 @@ PopupDailyChallenger* PopupDailyChallenger::Create(sky::Transform* parent) {
     dialog.close->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
     sky::Transform* panel = dialog.panel->transform();
 
-    sky::Image* glow = Picture("Effect", panel, std::string(kArt) + "raid_glow", {560.0f, 560.0f}, {0.0f, 370.0f},
+    sky::Image* glow = Picture("Effect", panel, std::string(kArt) + "raid_glow", {520.0f, 520.0f}, {0.0f, 400.0f},
                                UiStyle::kGemDeep);
     popup->objEffect = glow->gameObject();
-    popup->imgBoss = Picture("Boss", panel, "Sprites/Icons/boss_00", {380.0f, 380.0f}, {0.0f, 370.0f}, UiStyle::kPurple);
+    popup->imgBoss = Picture("Boss", panel, "Sprites/Icons/boss_00", {350.0f, 350.0f}, {0.0f, 400.0f}, UiStyle::kPurple);
 
-    popup->locDetailUp = Line("DetailUp", panel, 46, {860.0f, 80.0f}, {0.0f, 90.0f}, UiStyle::kGold);
+    popup->locDetailUp = Line("DetailUp", panel, 42, {860.0f, 110.0f}, {0.0f, 80.0f}, UiStyle::kGold);
     popup->locDetailDown = Line("DetailDown", panel, 40, {860.0f, 110.0f}, {0.0f, -5.0f}, sky::Color::White());
 
     const char* names[3] = {"Card", "Coin", "Gem"};
@@ -179,7 +179,7 @@ PopupDailyChallenger* PopupDailyChallenger::Create(sky::Transform* parent) {
     // The note of a day whose runs are all played, in place of the play buttons.
     sky::Image* comeback = Picture("Comeback", panel, std::string(kArt) + "comeback", {760.0f, 180.0f},
                                    {0.0f, -520.0f}, UiStyle::kInk);
-    ScreenKit::LocTitle("Text", comeback->transform(), "come_back_tomorrow", 48, {700.0f, 120.0f}, {0.0f, 0.0f},
+    ScreenKit::LocTitle("Text", comeback->transform(), "come_back_tomorrow", 46, {580.0f, 120.0f}, {60.0f, 0.0f},
                         UiStyle::kGoldLight);
     comeback->gameObject()->SetActive(false);
     popup->popupComeback = comeback->gameObject();
