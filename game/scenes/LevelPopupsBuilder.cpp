@@ -18,6 +18,7 @@
 #include "game/collection/TutorialControl.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/ui/popup/PopupBounsReward.h"
+#include "game/ui/popup/PopupDailyChallenger.h"
 #include "game/ui/popup/PopupEndGame.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupPause.h"
@@ -336,5 +337,7 @@ LevelPopups BuildLevelPopups(sky::GameObject& root) {
     manager->Register(popups.endGame);
     manager->Register(popups.revival);
     manager->Register(popups.pause);
+    // The end of a daily-challenge run, over the level's own popups.
+    manager->Register(Game::UI::Popup::PopupEndDailyChallenger::Create(holder->transform()));
     return popups;
 }

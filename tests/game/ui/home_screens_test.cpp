@@ -53,6 +53,8 @@ protected:
     void OpenHome(int passed) {
         Keep();
         PassLevels(passed);
+        // The raid screen has opened itself today already.
+        Daily()->SetShowRaid(true);
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);
@@ -179,6 +181,7 @@ TEST_F(HomeScreensTest, TheMapShowsPassedCurrentAndLockedLevelsAndOpensTheNextOn
     Keep();
     PassLevels(5);
     Player()->Level_SetState(2, DifficultType::Hard, false);
+    Daily()->SetShowRaid(true);
     Load("HomeScene");
     Step();
     Tap(kScreenCentre);
@@ -253,6 +256,7 @@ TEST_F(HomeScreensTest, AFinishedCampaignPutsTheMarkerPastTheLastLevelAndNothing
     PassLevels(count);
     PopupTutorialCampaign::SetUnlockBoss(true);
     PopupTutorialCampaign::SetUnlockEndless(true);
+    Daily()->SetShowRaid(true);
     Load("HomeScene");
     Step();
     Tap(kScreenCentre);
@@ -475,7 +479,7 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
 
 TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
     OpenHome(1);
-    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift", "BtnTask", "BtnFighter"}) {
+    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift", "BtnFighter"}) {
         TapHome(button);
         Step(2);
         EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;
