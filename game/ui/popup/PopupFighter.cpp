@@ -253,6 +253,7 @@ using Game::UI::UpgradeType;
 namespace {
 
 constexpr int kFighterCount = 7;
+constexpr float kCanvasUnitsPerUnit = 180.0f;
 
 void SetShown(sky::Ref<sky::GameObject>& ref, bool shown) {
     if (sky::GameObject* obj = ref.get()) obj->SetActive(shown);
@@ -346,7 +347,7 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
     sky::RectTransform* body = sky::UiBuilder::CreateRect("Body", root, {1080.0f, 1920.0f});
     // Tabs.
     sky::Button* tab0 = ScreenKit::LocButton("TabFighter", body->transform(), "_fighter_tab", {420.0f, 100.0f},
-                                             {-220.0f, 780.0f}, "blue");
+                                             {-220.0f, 780.0f}, "green");
     tab0->onClick().AddListener(popup, [popup] { popup->SoundWhenClick(); popup->ShowTab(0); });
     sky::Button* tab1 = ScreenKit::LocButton("TabTransformer", body->transform(), "_transformer", {420.0f, 100.0f},
                                              {220.0f, 780.0f}, "purple");
@@ -383,7 +384,8 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
     rig->gameObject()->AddComponent<sky::SkeletonRenderer>();
     auto* center = stage->gameObject()->AddComponent<Game::UI::FighterCenterControl>();
     center->anim = anim;
-    center->defaultScale = 1.5f;
+    // Skeletons are authored in world units; on the canvas one unit is this many canvas units.
+    center->defaultScale = 1.5f * kCanvasUnitsPerUnit;
     popup->fighterCenter = center;
     sky::Button* pre = ScreenKit::IconButton("BtnPre", body->transform(), "Sprites/UI/button_next", {110.0f, 110.0f},
                                              {-440.0f, 200.0f});
@@ -425,7 +427,7 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
                                                      {-220.0f, -220.0f}, "purple");
     outfitButton->onClick().AddListener(popup, [popup] { popup->_OnClick_Skin(); });
     sky::Button* test = ScreenKit::LocButton("BtnTest", fighterTab->transform(), "test_fighter", {400.0f, 120.0f},
-                                             {220.0f, -220.0f}, "blue");
+                                             {220.0f, -220.0f}, "orange");
     test->onClick().AddListener(popup, [popup] { popup->_OnClick_Test(); });
 
     // The transformer tab.
@@ -714,7 +716,7 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
     rig->gameObject()->AddComponent<sky::SkeletonRenderer>();
     auto* center = stage->gameObject()->AddComponent<Game::UI::FighterCenterControl>();
     center->anim = anim;
-    center->defaultScale = 1.3f;
+    center->defaultScale = 1.3f * kCanvasUnitsPerUnit;
     popup->centerControl = center;
     ScreenKit::LocTitle("DamageLabel", panel, "_damage_bonus", 40, {360.0f, 70.0f}, {-160.0f, -60.0f},
                         UiStyle::kGemLight);
@@ -739,7 +741,7 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
         popup->locUse = label->gameObject()->GetComponent<sky::LocalizedText>();
     }
     use->onClick().AddListener(popup, [popup] { popup->_OnClick_Use(); });
-    sky::Button* test = ScreenKit::LocButton("BtnTest", panel, "test_fighter", {400.0f, 110.0f}, {0.0f, -560.0f}, "blue");
+    sky::Button* test = ScreenKit::LocButton("BtnTest", panel, "test_fighter", {400.0f, 110.0f}, {0.0f, -560.0f}, "orange");
     test->onClick().AddListener(popup, [popup] { popup->_OnClick_Test(); });
     ScreenKit::FinishScreen(screen);
     return popup;

@@ -176,6 +176,8 @@ std::string FighterAsset(int id) {
     return asset;
 }
 
+constexpr float kPreviewScale = 260.0f;
+
 struct ItemSpec {
     ItemType type;
     int price;
@@ -196,7 +198,7 @@ constexpr std::array<ItemSpec, 7> kTokens{{{ItemType::Fighter1, 800},
 
 ButtonChooseItem* CreateItemToggle(sky::Transform* parent, const ItemSpec& spec, sky::Vec2 at, PopupBuyBooster* buy) {
     sky::Image* bg = sky::UiBuilder::CreateImage("Item" + std::to_string(static_cast<int>(spec.type)), parent,
-                                                 sky::Color::White(), {170.0f, 170.0f}, at);
+                                                 sky::Color::White(), {156.0f, 156.0f}, at);
     auto* colour = bg->gameObject()->AddComponent<Game::UI::ButtonColorControl>();
     colour->imgBtn = bg;
     auto* button = bg->gameObject()->AddComponent<sky::Button>();
@@ -208,7 +210,7 @@ ButtonChooseItem* CreateItemToggle(sky::Transform* parent, const ItemSpec& spec,
     toggle->popupBuyBooster = buy;
     sky::Image* icon = Picture("Icon", bg->transform(), "", {120.0f, 120.0f}, {0.0f, 10.0f});
     toggle->icon = icon;
-    toggle->txtAmount = UiStyle::CreateTitle("Amount", bg->transform(), "0", 40, {150.0f, 50.0f}, {30.0f, -60.0f},
+    toggle->txtAmount = UiStyle::CreateTitle("Amount", bg->transform(), "0", 44, {140.0f, 54.0f}, {36.0f, -52.0f},
                                              sky::Color::White());
     button->onClick().AddListener(toggle, [toggle] { toggle->Click(); });
     toggle->SetOff();
@@ -275,7 +277,7 @@ PopupChooseFighter* PopupChooseFighter::Create(sky::Transform* parent, PopupBuyB
 
     ScreenKit::LocTitle("BoostersTitle", panel, "_boosters", 46, {800.0f, 70.0f}, {0.0f, 420.0f}, UiStyle::kGoldLight);
     for (size_t i = 0; i < kBoosters.size(); ++i) {
-        const float x = -360.0f + 180.0f * static_cast<float>(i);
+        const float x = -340.0f + 170.0f * static_cast<float>(i);
         popup->items.emplace_back(CreateItemToggle(panel, kBoosters[i], {x, 280.0f}, buy));
     }
     ScreenKit::LocTitle("FightersTitle", panel, "_fighter_tokens", 46, {800.0f, 70.0f}, {0.0f, 110.0f},
@@ -374,12 +376,14 @@ PopupLevelEquipment* PopupLevelEquipment::Create(sky::Transform* parent, PopupCh
     // The fighter about to fly, and the chooser of boosters and fighter.
     sky::Image* stage = UiStyle::CreatePanel("Stage", panel, {820.0f, 520.0f}, {0.0f, 210.0f}, UiStyle::kSpaceBottom);
     stage->SetRaycastTarget(false);
-    sky::RectTransform* rig = sky::UiBuilder::CreateRect("Fighter", stage->transform(), {400.0f, 400.0f}, {0.0f, 10.0f});
+    sky::RectTransform* rig = sky::UiBuilder::CreateRect("Fighter", stage->transform(), {400.0f, 400.0f}, {0.0f, 60.0f});
     auto* anim = rig->gameObject()->AddComponent<sky::SkeletonGraphic>(FighterAsset(0));
     rig->gameObject()->AddComponent<sky::SkeletonRenderer>();
     anim->SetAnimation(0, "Fighter_Idle", true);
+    // Skeletons are authored in world units; on the canvas one unit is this many canvas units.
+    anim->SetScale(kPreviewScale);
     popup->animFighter = anim;
-    sky::Button* change = ScreenKit::LocButton("BtnChange", panel, "_boosters_and_fighter", {520.0f, 110.0f},
+    sky::Button* change = ScreenKit::LocButton("BtnChange", panel, "_boosters_and_fighter", {640.0f, 110.0f},
                                                {0.0f, -110.0f}, "purple");
     change->onClick().AddListener(popup, [popup] { popup->_OnClick_Change(); });
 
@@ -416,8 +420,8 @@ PopupLevelEquipment* PopupLevelEquipment::Create(sky::Transform* parent, PopupCh
     sky::Button* start = ScreenKit::LocButton("BtnStart", panel, "_start", {460.0f, 150.0f}, {0.0f, -600.0f}, "green");
     start->onClick().AddListener(popup, [popup] { popup->_OnClick_Start(); });
     popup->objCanStart = start->gameObject();
-    sky::RectTransform* cant = sky::UiBuilder::CreateRect("CantStart", panel, {860.0f, 200.0f}, {0.0f, -590.0f});
-    sky::Image* locked = UiStyle::CreatePanel("Locked", cant->transform(), {460.0f, 130.0f}, {0.0f, -20.0f},
+    sky::RectTransform* cant = sky::UiBuilder::CreateRect("CantStart", panel, {860.0f, 200.0f}, {0.0f, -570.0f});
+    sky::Image* locked = UiStyle::CreatePanel("Locked", cant->transform(), {460.0f, 120.0f}, {0.0f, -30.0f},
                                               UiStyle::kSteel);
     locked->SetRaycastTarget(false);
     Picture("Lock", locked->transform(), "Sprites/UI/lock", {80.0f, 80.0f}, {0.0f, 0.0f});
