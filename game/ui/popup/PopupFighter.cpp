@@ -83,7 +83,13 @@ void UpgradeProgress::UpdateLevel(int newLevel) {
 
 void UpgradeProgress::Redraw() {
     if (auto* t = txtProgress.get()) t->SetText(std::to_string(current) + "/" + std::to_string(max));
-    if (auto* f = fill.get()) f->SetFillAmount(max > 0 ? std::clamp(static_cast<float>(current) / max, 0.0f, 1.0f) : 0.0f);
+    if (auto* f = fill.get()) {
+        // The bar grows from its left end.
+        const float share = max > 0 ? std::clamp(static_cast<float>(current) / static_cast<float>(max), 0.0f, 1.0f) : 0.0f;
+        sky::RectTransform* rect = f->rectTransform();
+        rect->SetSizeDelta({fullWidth * share, rect->sizeDelta().y});
+        f->gameObject()->SetActive(share > 0.0f);
+    }
 }
 
 // ---- FrameFighterUpgrade ------------------------------------------------------------------------
@@ -273,10 +279,11 @@ UpgradeProgress* CreateProgress(sky::Transform* parent, sky::Vec2 size, sky::Vec
     back->SetRaycastTarget(false);
     sky::Image* fill = sky::UiBuilder::CreateImage("Fill", back->transform(), UiStyle::kGreen,
                                                    {size.x - 12.0f, size.y - 12.0f}, {});
-    fill->SetType(sky::Image::Type::Filled);
-    fill->SetFillMethod(sky::Image::FillMethod::Horizontal);
     fill->SetRaycastTarget(false);
+    fill->rectTransform()->SetPivot({0.0f, 0.5f});
+    fill->rectTransform()->SetAnchoredPosition({-(size.x - 12.0f) * 0.5f, 0.0f});
     auto* progress = back->gameObject()->AddComponent<UpgradeProgress>();
+    progress->fullWidth = size.x - 12.0f;
     progress->fill = fill;
     progress->txtProgress = UiStyle::CreateTitle("Text", back->transform(), "", 34, {size.x, size.y}, {},
                                                  sky::Color::White());

@@ -37,6 +37,7 @@ public:
     UpgradeProgress() { m_receivesUpdates = false; }
     sky::Ref<sky::Text> txtProgress;
     sky::Ref<sky::Image> fill;
+    float fullWidth = 0.0f;
     int current = 0;
     int max = 0;
 
