@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/sdk/SimAdMediation.h"
 #include "game/core/GameplayControl.h"
 #include "game/core/MGameManager.h"
@@ -95,6 +96,25 @@ protected:
     // Runs frames until the scene is active; false when it never came.
     bool RunUntilScene(const std::string& name, int maxFrames = 600) {
         return engine->StepUntil([&] { return SceneName() == name; }, maxFrames);
+    }
+    // Waits for the pre-level equipment screen, presses its start button as the player does and
+    // runs until the level is up; false when any step never came.
+    bool StartFromEquipment(int maxFrames = 600) {
+        using Game::UI::Popup::PopupManager;
+        using Game::UI::Popup::PopupType;
+        auto shown = [] {
+            auto* popups = PopupManager::Instance();
+            return popups != nullptr && popups->IsShow(PopupType::LevelEquipment);
+        };
+        if (!engine->StepUntil(shown, maxFrames)) return false;
+        Step(30);
+        sky::Transform* start = PopupManager::Instance()->GetPopup(PopupType::LevelEquipment)->transform()->Find(
+            "PopupLevelEquipmentCanvas/Content/Panel/BtnStart");
+        if (start == nullptr || !start->gameObject()->activeInHierarchy()) return false;
+        sky::Vec3 corners[4];
+        start->gameObject()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+        Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        return RunUntilScene("GameplayScene", maxFrames);
     }
 
     std::vector<VMNetWork::CSLevelLog> levelLogs;

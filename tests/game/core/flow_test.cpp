@@ -95,7 +95,8 @@ TEST_F(FlowTest, AReturningPlayerReachesTheHomeScreenAndItsPlayButtonStartsTheNe
     map->btnLevels[3].get()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
     Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
     EXPECT_EQ(Manager()->Level(), 3);
-    ASSERT_TRUE(RunUntilScene("GameplayScene", 200));
+    // The level opens on its equipment screen; its start button starts it.
+    ASSERT_TRUE(StartFromEquipment(400));
     EXPECT_EQ(Manager()->Mode(), GameMode::Campaign);
 }
 
@@ -169,13 +170,14 @@ TEST_F(FlowTest, EveryBackHomeFollowUpLandsWhereItShould) {
         int level;
         const char* scene;  // where the player ends up
         int levelAfter;
+        PopupType screen = PopupType::Home;  // the screen up when the player stays home
     };
     const Case cases[] = {
         {"home press", GameMode::Campaign, BackHomeType::None, 4, "HomeScene", 4},
         {"next level", GameMode::Campaign, BackHomeType::NextLevel, 4, "GameplayScene", 5},
         {"replay", GameMode::Campaign, BackHomeType::Replay, 4, "GameplayScene", 4},
         {"replay a boss", GameMode::Boss, BackHomeType::Replay, 4, "GameplayScene", 4},
-        {"upgrade fighter", GameMode::Campaign, BackHomeType::UpgradeFighter, 4, "HomeScene", 4},
+        {"upgrade fighter", GameMode::Campaign, BackHomeType::UpgradeFighter, 4, "HomeScene", 4, PopupType::Fighter},
     };
     Keep();
     PassLevels(6);
@@ -194,14 +196,17 @@ TEST_F(FlowTest, EveryBackHomeFollowUpLandsWhereItShould) {
         EXPECT_EQ(Manager()->BackHome(), BackHomeType::None) << c.name << ": the request is carried out once";
         EXPECT_FALSE(Manager()->IsBackHome()) << c.name;
         if (std::string(c.scene) == "GameplayScene") {
-            // The map moves its marker to the level (1.5 s) before the level loads.
-            EXPECT_TRUE(RunUntilScene("GameplayScene", 400)) << c.name;
+            // A campaign level: the map moves its marker to the level (1.5 s), then the equipment
+            // screen starts it. A boss starts at once.
+            if (c.mode == GameMode::Campaign) {
+                EXPECT_TRUE(StartFromEquipment(400)) << c.name;
+            } else {
+                EXPECT_TRUE(RunUntilScene("GameplayScene", 400)) << c.name;
+            }
         } else {
             Seconds(3.0);
             EXPECT_EQ(SceneName(), c.scene) << c.name;
-            auto* home = Find<Game::UI::Popup::PopupHome>();
-            ASSERT_NE(home, nullptr);
-            EXPECT_TRUE(home->IsShow()) << c.name;
+            EXPECT_TRUE(Popups()->IsShow(c.screen)) << c.name;
         }
         EXPECT_EQ(Manager()->Level(), c.levelAfter) << c.name;
     }

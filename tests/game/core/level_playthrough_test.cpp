@@ -185,7 +185,7 @@ TEST_F(LevelPlaythroughTest, ANewPlayerWinsTheFirstLevelIsPaidForItAndIsBackHome
     // The tap to play goes on to the level the player asked for.
     Tap(kScreenCentre);
     EXPECT_EQ(Manager()->Level(), 1);
-    ASSERT_TRUE(RunUntilScene("GameplayScene", 300));
+    ASSERT_TRUE(StartFromEquipment(600));
 }
 
 }  // namespace

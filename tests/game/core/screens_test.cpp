@@ -117,9 +117,10 @@ TEST_F(ScreensTest, TheHomeScreenShowsTheCountersTheLevelAndThePlayButton) {
     sky::Vec3 corners[4];
     map->btnLevels[4].get()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
     Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
-    Seconds(1.0);
-    Save("loading_level.png");
-    ASSERT_TRUE(RunUntilScene("GameplayScene", 200));
+    // The map opens the level's equipment screen; its start button starts the level.
+    Seconds(2.0);
+    Save("level_equipment.png");
+    ASSERT_TRUE(StartFromEquipment(400));
     Seconds(1.0);
     Save("level_start.png");
 }

@@ -225,11 +225,11 @@ TEST_F(HomeScreensTest, TheMapShowsPassedCurrentAndLockedLevelsAndOpensTheNextOn
     Seconds(2.2);
     EXPECT_FALSE(Popups()->IsShow(PopupType::Message)) << "the toast closes by itself";
 
-    // The next level: the marker is already there, so it opens at the end of the frame; without the
-    // equipment screen the level starts at once.
+    // The next level: the marker is already there, so it opens at the end of the frame, on the
+    // level's equipment screen.
     TapLevel(5);
     EXPECT_EQ(Manager()->Level(), 5);
-    ASSERT_TRUE(RunUntilScene("GameplayScene", 400));
+    ASSERT_TRUE(StartFromEquipment(400));
     EXPECT_EQ(Manager()->Mode(), Game::Core::GameMode::Campaign);
     EXPECT_EQ(Manager()->Level(), 5);
 }
@@ -245,7 +245,7 @@ TEST_F(HomeScreensTest, ChoosingAPassedLevelMovesTheMarkerFirstAndTheMaskBlocksT
     Seconds(1.0);
     EXPECT_EQ(SceneName(), "HomeScene") << "the marker is still on its way";
     EXPECT_NE(Map()->objFighter.get()->anchoredPosition(), Map()->PlaceOf(6));
-    ASSERT_TRUE(RunUntilScene("GameplayScene", 400));
+    ASSERT_TRUE(StartFromEquipment(400));
     EXPECT_EQ(Manager()->Level(), 1);
 }
 
@@ -479,7 +479,7 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
 
 TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
     OpenHome(1);
-    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift", "BtnFighter"}) {
+    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift"}) {
         TapHome(button);
         Step(2);
         EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;
