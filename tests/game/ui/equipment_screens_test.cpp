@@ -44,6 +44,9 @@ protected:
     void OpenHome() {
         PopupTutorialCampaign::SetUnlockBoss(true);
         PopupTutorialCampaign::SetUnlockEndless(true);
+        Keep();
+        // The raid screen has opened itself today already.
+        Daily()->SetShowRaid(true);
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);
