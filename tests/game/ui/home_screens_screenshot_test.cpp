@@ -38,6 +38,9 @@ protected:
         Save()->Level_SetState(2, Game::Data::DifficultType::Hell, false);
         Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
         Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(true);
+        // Today's gift taken, so the start-up chain leaves the home screen uncovered.
+        Save()->DAILY()->SetClaimDaily(true);
+        Save()->DAILY()->SetClaimDailyX2(true);
         RegisterGameScenes();
         engine->scenes().LoadScene("HomeScene");
         Step(2);

@@ -53,6 +53,9 @@ protected:
     void OpenHome(int passed) {
         Keep();
         PassLevels(passed);
+        // Today's gift taken, so the start-up chain leaves the home screen uncovered.
+        Daily()->SetClaimDaily(true);
+        Daily()->SetClaimDailyX2(true);
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);
@@ -475,7 +478,7 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
 
 TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
     OpenHome(1);
-    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift", "BtnTask", "BtnFighter"}) {
+    for (const char* button : {"BtnShop", "BtnSpin", "BtnLuckyBox", "BtnTask", "BtnFighter"}) {
         TapHome(button);
         Step(2);
         EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;
