@@ -31,9 +31,10 @@ def tick():
 
 
 def day_highlight():
+    # A gold rim with an open middle: it lies over the cell's edge.
     s = Svg(240, 200)
-    s.rect(4, 4, 232, 192, GOLD, rx=22, stroke=GOLD_D, sw=6)
-    s.rect(14, 14, 212, 172, GOLD_L, rx=16, stroke=None, sw=0)
+    s.rect(6, 6, 228, 188, None, rx=20, stroke=GOLD_D, sw=12)
+    s.rect(6, 6, 228, 188, None, rx=20, stroke=GOLD_L, sw=5)
     return s
 
 

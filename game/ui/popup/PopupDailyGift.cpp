@@ -31,6 +31,16 @@ void SetShown(const sky::Ref<sky::GameObject>& obj, bool shown) {
     if (auto* o = obj.get()) o->SetActive(shown);
 }
 
+// The table's look of a reward kind; the plain look for kinds it does not style.
+ItemCustom Styled(const ItemCustomConfig& config, Game::Data::ItemType type) {
+    ItemCustom custom = config.Get(type);
+    if (custom.Type != type) {
+        custom = ItemCustom();
+        custom.Type = type;
+    }
+    return custom;
+}
+
 // Shows rewards in a row of slots, centred on the ones in use; `shrink` scales a slot down as
 // the row fills so three still fit a narrow cell.
 void ShowRow(std::vector<sky::Ref<ItemCountShow>>& slots, const std::vector<ItemValue>& rewards,
@@ -48,7 +58,7 @@ void ShowRow(std::vector<sky::Ref<ItemCountShow>>& slots, const std::vector<Item
         slot->gameObject()->SetActive(used);
         if (!used) continue;
         const ItemValue& reward = rewards[j];
-        const ItemCustom custom = config.Get(reward.Type);
+        const ItemCustom custom = Styled(config, reward.Type);
         slot->Inito(reward.Type, doubled ? reward.Value * 2 : reward.Value);
         slot->SetValueStyle(Tovrin::Collection::ValueStyle::Plus);
         slot->SetScale(custom.Scale);
@@ -72,13 +82,6 @@ FrameDailyGift* FrameDailyGift::Create(sky::Transform* parent, sky::Vec2 size, s
     sky::RectTransform* rect = sky::UiBuilder::CreateRect("FrameDailyGift", parent, size, position);
     auto* frame = rect->gameObject()->AddComponent<FrameDailyGift>();
     frame->config = ItemCustomConfig::Default();
-    // The gold rim of today's cell sits behind the cell's own panel.
-    sky::GameObject* glow = Overlay("Highlight", rect->transform(), {size.x + 16.0f, size.y + 16.0f}, UiStyle::kGold);
-    if (auto art = UiStyle::OptionalSprite("Sprites/UI/gifts/day_highlight")) {
-        glow->GetComponent<sky::Image>()->SetSprite(art);
-        glow->GetComponent<sky::Image>()->SetColor(sky::Color::White());
-    }
-    frame->highlight = glow;
     sky::Image* panel = UiStyle::CreatePanel("Panel", rect->transform(), size, {0.0f, 0.0f}, UiStyle::kSteel);
     panel->SetRaycastTarget(false);
     sky::Text* day = ScreenKit::LocTitle("Day", panel->transform(), "_day", 30, {size.x, 44.0f},
@@ -100,6 +103,13 @@ FrameDailyGift* FrameDailyGift::Create(sky::Transform* parent, sky::Vec2 size, s
         tick->SetColor(UiStyle::kGreen);
     }
     frame->faded = shade;
+    // Today's cell wears a gold rim over its edge.
+    sky::GameObject* glow = Overlay("Highlight", rect->transform(), {size.x + 14.0f, size.y + 14.0f}, UiStyle::kGold);
+    if (auto art = UiStyle::OptionalSprite("Sprites/UI/gifts/day_highlight")) {
+        glow->GetComponent<sky::Image>()->SetSprite(art);
+        glow->GetComponent<sky::Image>()->SetColor(sky::Color::White());
+    }
+    frame->highlight = glow;
     glow->SetActive(false);
     shade->SetActive(false);
     return frame;

@@ -43,7 +43,7 @@ int LifetimeAds() {
 }  // namespace
 
 FrameMoreG* FrameMoreG::Create(sky::Transform* parent, sky::Vec2 position) {
-    constexpr sky::Vec2 kSize{225.0f, 560.0f};
+    constexpr sky::Vec2 kSize{225.0f, 600.0f};
     sky::Image* panel = UiStyle::CreatePanel("FrameMoreG", parent, kSize, position, UiStyle::kSteel);
     panel->SetRaycastTarget(false);
     auto* frame = panel->gameObject()->AddComponent<FrameMoreG>();
@@ -51,7 +51,7 @@ FrameMoreG* FrameMoreG::Create(sky::Transform* parent, sky::Vec2 position) {
     frame->giftImages[0] = UiStyle::OptionalSprite("Sprites/UI/gifts/gift_ready");
     frame->giftImages[1] = UiStyle::OptionalSprite("Sprites/UI/gifts/gift_locked");
     sky::Transform* t = panel->transform();
-    sky::Button* gift = sky::UiBuilder::CreateButton("BtnGift", t, "", {180.0f, 180.0f}, {0.0f, 170.0f}, sky::Color::White());
+    sky::Button* gift = sky::UiBuilder::CreateButton("BtnGift", t, "", {160.0f, 160.0f}, {0.0f, 200.0f}, sky::Color::White());
     for (sky::Text* old : gift->gameObject()->GetComponentsInChildren<sky::Text>(true)) old->SetText("");
     if (auto* image = gift->GetComponent<sky::Image>()) image->SetPreserveAspect(true);
     gift->onClick().AddListener(frame, [frame] { frame->_OnClick_Gift(); });
@@ -63,9 +63,9 @@ FrameMoreG* FrameMoreG::Create(sky::Transform* parent, sky::Vec2 position) {
     tick->SetSprite(UiStyle::OptionalSprite("Sprites/UI/gifts/tick"));
     tick->gameObject()->SetActive(false);
     frame->objTick = tick->gameObject();
-    frame->txtCount = UiStyle::CreateTitle("Count", t, "0/0", 40, {210.0f, 56.0f}, {0.0f, 45.0f}, UiStyle::kGoldLight);
+    frame->txtCount = UiStyle::CreateTitle("Count", t, "0/0", 40, {210.0f, 56.0f}, {0.0f, 88.0f}, UiStyle::kGoldLight);
     for (int j = 0; j < kGiftSlots; ++j) {
-        frame->gifts.emplace_back(ItemCountShow::Create(t, {120.0f, 120.0f}, {0.0f, -60.0f - 125.0f * j}));
+        frame->gifts.emplace_back(ItemCountShow::Create(t, {110.0f, 110.0f}, {0.0f, 0.0f - 105.0f * j}));
     }
     return frame;
 }
@@ -88,12 +88,14 @@ void FrameMoreG::Init(const Game::Data::MoreGiftInfo& info) {
         // Each milestone has its own three entries of the table; the reward's own kind styles it
         // where the table has no such entry.
         const int index = id * kGiftSlots + static_cast<int>(j);
-        const ItemCustom custom = index < static_cast<int>(config.data.size()) ? config.Get(index) : config.Get(reward.Type);
+        ItemCustom custom = index < static_cast<int>(config.data.size()) ? config.Get(index) : config.Get(reward.Type);
+        if (custom.Type != reward.Type) {
+            custom = ItemCustom();
+            custom.Type = reward.Type;
+        }
         slot->SetScale(custom.Scale);
         slot->SetColor(custom.Color);
-        if (custom.CurrencyType != Game::Data::CurrencyUIType::None && custom.Type == reward.Type) {
-            slot->SetSpriteCurrency(custom.CurrencyType);
-        }
+        if (custom.CurrencyType != Game::Data::CurrencyUIType::None) slot->SetSpriteCurrency(custom.CurrencyType);
     }
     UpdateState();
 }
@@ -161,10 +163,10 @@ PopupMoreGifts* PopupMoreGifts::Create(sky::Transform* parent) {
     sky::Text* limit = ScreenKit::LocTitle("AdsPerDay", panel, "_more_gifts_limit", 36, {900.0f, 56.0f}, {0.0f, 275.0f},
                                            sky::Color::White());
     popup->paramAds = limit->gameObject()->GetComponent<sky::LocalizedText>();
-    popup->txtCountAds = UiStyle::CreateTitle("CountAds", panel, "0/0", 46, {300.0f, 60.0f}, {-250.0f, 170.0f},
+    popup->txtCountAds = UiStyle::CreateTitle("CountAds", panel, "0/0", 46, {300.0f, 60.0f}, {-250.0f, 195.0f},
                                               sky::Color::White());
 
-    sky::Button* get = ScreenKit::LocButton("BtnGet", panel, "_watch", {380.0f, 124.0f}, {150.0f, 170.0f}, "green");
+    sky::Button* get = ScreenKit::LocButton("BtnGet", panel, "_watch", {380.0f, 124.0f}, {150.0f, 195.0f}, "green");
     sky::Image* ad = sky::UiBuilder::CreateImage("Ad", get->transform(), sky::Color::White(), {64.0f, 64.0f}, {-170.0f, 50.0f});
     ad->SetRaycastTarget(false);
     ad->SetPreserveAspect(true);
@@ -172,19 +174,19 @@ PopupMoreGifts* PopupMoreGifts::Create(sky::Transform* parent) {
     get->onClick().AddListener(popup, [popup] { popup->_OnClick_WatchAds(); });
     popup->btnGet = get->gameObject();
     sky::Button* comeback = ScreenKit::LocButton("BtnComeback", panel, "_come_back_tomorrow", {380.0f, 124.0f},
-                                                 {150.0f, 170.0f}, "gray");
+                                                 {150.0f, 195.0f}, "gray");
     comeback->SetInteractable(false);
     popup->btnComeback = comeback->gameObject();
 
-    ScreenKit::LocTitle("Lifetime", panel, "_lifetime_videos", 38, {900.0f, 56.0f}, {0.0f, 60.0f}, UiStyle::kGemLight);
-    sky::Image* fill = UiStyle::CreateLoadingBar(panel, {860.0f, 60.0f}, {0.0f, -5.0f});
+    ScreenKit::LocTitle("Lifetime", panel, "_lifetime_videos", 38, {900.0f, 56.0f}, {0.0f, 95.0f}, UiStyle::kGemLight);
+    sky::Image* fill = UiStyle::CreateLoadingBar(panel, {860.0f, 60.0f}, {0.0f, 30.0f});
     auto* bar = fill->transform()->parent()->gameObject()->AddComponent<Game::UI::ProgressBar>();
     bar->img = fill;
     bar->txt = UiStyle::CreateTitle("Value", fill->transform()->parent(), "", 32, {840.0f, 50.0f}, {0.0f, 2.0f},
                                     sky::Color::White());
     popup->progressBar = bar;
     for (int i = 0; i < 4; ++i) {
-        popup->frameGifts.emplace_back(Game::UI::FrameMoreG::Create(panel, {(i - 1.5f) * 238.0f, -390.0f}));
+        popup->frameGifts.emplace_back(Game::UI::FrameMoreG::Create(panel, {(i - 1.5f) * 238.0f, -340.0f}));
     }
     ScreenKit::FinishScreen(screen);
     return popup;

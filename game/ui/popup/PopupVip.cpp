@@ -182,7 +182,11 @@ void FrameVip::Inito(const Game::Data::VipInfo& info, Game::UI::Popup::PopupVip*
             const ItemValue& reward = items[static_cast<size_t>(j)];
             const float x = (static_cast<float>(j) - static_cast<float>(n - 1) * 0.5f) * 230.0f;
             auto* widget = ItemCountShow::Create(rewards, {170.0f, 180.0f}, {x, 0.0f});
-            const ItemCustom custom = config.Get(reward.Type);
+            ItemCustom custom = config.Get(reward.Type);
+            if (custom.Type != reward.Type) {
+            custom = ItemCustom();
+            custom.Type = reward.Type;
+        }
             widget->Inito(reward);
             widget->SetScale(custom.Scale);
             widget->SetColor(custom.Color);

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/save/DailySave.h"
 #include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/popup/PopupCampaign.h"

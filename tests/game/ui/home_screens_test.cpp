@@ -50,12 +50,15 @@ constexpr sky::Vec2 kScreenCentre{540.0f, 960.0f};
 // The home scene as a returning player finds it: the tap to play, then the home screen.
 class HomeScreensTest : public flowtest::FlowTest {
 protected:
+    // Today's gift already taken, so the start-up chain leaves the home screen uncovered.
+    void Keep() {
+        FlowTest::Keep();
+        Daily()->SetClaimDaily(true);
+        Daily()->SetClaimDailyX2(true);
+    }
     void OpenHome(int passed) {
         Keep();
         PassLevels(passed);
-        // Today's gift taken, so the start-up chain leaves the home screen uncovered.
-        Daily()->SetClaimDaily(true);
-        Daily()->SetClaimDailyX2(true);
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);
@@ -502,6 +505,8 @@ TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScre
 
 TEST_F(HomeScreensTest, TheStartUpChainOpensItsScreensInTurnOncePerShow) {
     Keep();
+    Daily()->SetClaimDaily(false);
+    Daily()->SetClaimDailyX2(false);
     PassLevels(1);
     Load("HomeScene");
     Step();
