@@ -13,6 +13,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/ui/popup/PopupDailyGift.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupVip.h"
 #include "tests/game/ui/LevelUiFixture.h"
 
 namespace {
@@ -97,6 +98,10 @@ TEST_P(GiftScreenshotsTest, DailyGiftMoreGiftsAndVip) {
     Step(60);
     ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::Vip));
     Shot("vip");
+    // The next level's page: locked, with the points it still needs in the header.
+    dynamic_cast<Game::UI::Popup::PopupVip*>(Popups()->GetPopup(PopupType::Vip))->_OnClick_Next();
+    Step(60);
+    Shot("vip_next");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, GiftScreenshotsTest,
