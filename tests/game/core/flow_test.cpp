@@ -73,6 +73,9 @@ TEST_F(FlowTest, AFreshInstallGoesFromTheLoadingScreenStraightIntoLevelOne) {
 TEST_F(FlowTest, AReturningPlayerReachesTheHomeScreenAndItsPlayButtonStartsTheNextLevel) {
     Keep();
     PassLevels(3);
+    // Today's gift taken, so the start-up chain leaves the home screen uncovered.
+    Daily()->SetClaimDaily(true);
+    Daily()->SetClaimDailyX2(true);
     BootGame();
     ASSERT_TRUE(RunUntilScene("HomeScene", 200));
     Step();

@@ -95,6 +95,9 @@ TEST_F(ScreensTest, TheHomeScreenShowsTheCountersTheLevelAndThePlayButton) {
     // The boss introduction met already, so the map is free to press.
     Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
     Player()->Currency_Earn(Game::Data::CurrencyType::Coin, 1500, "Test");
+    // Today's gift taken, so the start-up chain leaves the home screen uncovered.
+    Daily()->SetClaimDaily(true);
+    Daily()->SetClaimDailyX2(true);
     BootGame();
     ASSERT_TRUE(RunUntilScene("HomeScene", 200));
     Step();

@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/save/DailySave.h"
 #include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/popup/PopupCampaign.h"
@@ -38,6 +39,9 @@ protected:
         Save()->Level_SetState(2, Game::Data::DifficultType::Hell, false);
         Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
         Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(true);
+        // Today's gift taken, so the start-up chain leaves the home screen uncovered.
+        Save()->DAILY()->SetClaimDaily(true);
+        Save()->DAILY()->SetClaimDailyX2(true);
         RegisterGameScenes();
         engine->scenes().LoadScene("HomeScene");
         Step(2);

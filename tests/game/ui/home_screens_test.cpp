@@ -50,6 +50,12 @@ constexpr sky::Vec2 kScreenCentre{540.0f, 960.0f};
 // The home scene as a returning player finds it: the tap to play, then the home screen.
 class HomeScreensTest : public flowtest::FlowTest {
 protected:
+    // Today's gift already taken, so the start-up chain leaves the home screen uncovered.
+    void Keep() {
+        FlowTest::Keep();
+        Daily()->SetClaimDaily(true);
+        Daily()->SetClaimDailyX2(true);
+    }
     void OpenHome(int passed) {
         Keep();
         PassLevels(passed);
@@ -479,7 +485,7 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
 
 TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
     OpenHome(1);
-    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift"}) {
+    for (const char* button : {"BtnShop", "BtnSpin", "BtnLuckyBox"}) {
         TapHome(button);
         Step(2);
         EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;
@@ -503,6 +509,8 @@ TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScre
 
 TEST_F(HomeScreensTest, TheStartUpChainOpensItsScreensInTurnOncePerShow) {
     Keep();
+    Daily()->SetClaimDaily(false);
+    Daily()->SetClaimDailyX2(false);
     PassLevels(1);
     Load("HomeScene");
     Step();
