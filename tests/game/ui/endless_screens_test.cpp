@@ -305,13 +305,13 @@ TEST_F(EndlessScreensTest, ADrawAfterAnEpicOrALegendaryCardLowersTheRareWeights)
 TEST_F(EndlessScreensTest, AWholeRunCrossesPlanetsWithBonusCardsWaveRewardsAndTheRunEnd) {
     Keep();
     PassLevels(12);
+    Player()->SetTutorialStartGame(true);
     const auto* rewards = Player()->endlessRewardData;
     ASSERT_NE(rewards, nullptr);
     Endless()->SetHighestWaveCurrentPlay(0);
     Endless()->PlayNewGame();
     StartLevel(GameMode::Endless, 0);
     ASSERT_NE(Bonus(), nullptr);
-    MakeAdsReady(sky::AdFormat::Interstitial, VMSDK::QZ_Control::kInterUnit, 0);
     const int gemsBefore = Player()->Gem();
     for (int planet = 1; planet <= 2; ++planet) {
         ASSERT_TRUE(PassWaves(6)) << "planet " << planet << " at wave " << Endless()->HighestWaveCurrentPlay();
@@ -325,7 +325,10 @@ TEST_F(EndlessScreensTest, AWholeRunCrossesPlanetsWithBonusCardsWaveRewardsAndTh
         ASSERT_EQ(Bonus()->chooseItems.size(), 1u);
         EXPECT_EQ(Bonus()->items.size(), 2u) << "two cards left for an ad";
         EXPECT_TRUE(Shown(Bonus()->txtMore));
+        // The interstitial at the close plays out, then the next planet starts.
         Bonus()->_OnClick_Close();
+        Step(3);
+        sky::SimAdMediation::Get().Close();
         Step(30);
         EXPECT_FALSE(Bonus()->IsShow());
         EXPECT_EQ(sky::Time::timeScale(), 1.0f);
