@@ -213,11 +213,11 @@ PopupEndlessBonus* BuildBonus(sky::Transform* layer) {
 PopupEndlessRwWaveEnd* BuildWaveEnd(sky::Transform* layer) {
     sky::Transform* panel = nullptr;
     // A banner over the top of the level that lets the play go on under it.
-    auto* popup = Frame<PopupEndlessRwWaveEnd>("PopupEndlessRwWaveEnd", layer, PopupType::EndlessRwWaveEnd, {900.0f, 520.0f},
-                                               {0.0f, 560.0f}, "endless_wave_clear", false, panel);
-    popup->txtCoins = Amount("Coins", panel, "Sprites/Icons/coin", {-180.0f, 80.0f}, Palette::Gold);
-    popup->txtGems = Amount("Gems", panel, "Sprites/Icons/gem", {240.0f, 80.0f}, Palette::GemBlue);
-    popup->imgTfPieces = PieceRow(panel, -110.0f, false);
+    auto* popup = Frame<PopupEndlessRwWaveEnd>("PopupEndlessRwWaveEnd", layer, PopupType::EndlessRwWaveEnd, {900.0f, 440.0f},
+                                               {0.0f, 600.0f}, "endless_wave_clear", false, panel);
+    popup->txtCoins = Amount("Coins", panel, "Sprites/Icons/coin", {-140.0f, 50.0f}, Palette::Gold);
+    popup->txtGems = Amount("Gems", panel, "Sprites/Icons/gem", {260.0f, 50.0f}, Palette::GemBlue);
+    popup->imgTfPieces = PieceRow(panel, -100.0f, false);
     return popup;
 }
 

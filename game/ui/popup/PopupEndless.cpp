@@ -105,9 +105,9 @@ PopupEndless* PopupEndless::Create(sky::Transform* parent) {
 
     Icon("Planet", panel, "Sprites/UI/endless/planet", {300.0f, 300.0f}, {0.0f, 480.0f});
     popup->txtRecord = Line("Record", panel, 50, {860.0f, 80.0f}, {0.0f, 290.0f}, UiStyle::kGold);
-    popup->txtTimeReset = Line("TimeReset", panel, 40, {860.0f, 60.0f}, {0.0f, 200.0f}, UiStyle::kGemLight);
+    popup->txtTimeReset = Line("TimeReset", panel, 40, {860.0f, 60.0f}, {0.0f, 215.0f}, UiStyle::kGemLight);
 
-    sky::Image* turns = UiStyle::CreatePanel("Turns", panel, {820.0f, 400.0f}, {0.0f, -20.0f}, UiStyle::kGemDeep);
+    sky::Image* turns = UiStyle::CreatePanel("Turns", panel, {820.0f, 400.0f}, {0.0f, -40.0f}, UiStyle::kGemDeep);
     popup->txtFreeTurn = Line("FreeTurn", turns->transform(), 48, {760.0f, 80.0f}, {0.0f, 110.0f});
     popup->txtPaidTurn = Line("PaidTurn", turns->transform(), 48, {760.0f, 80.0f}, {0.0f, 20.0f});
     popup->txtComeback = Line("Comeback", turns->transform(), 44, {760.0f, 170.0f}, {0.0f, 65.0f}, UiStyle::kGoldLight);
@@ -445,8 +445,8 @@ ItemReward* BuildRewardRow(sky::Transform* parent, int index) {
     auto* row = bg->gameObject()->AddComponent<ItemReward>();
     sky::Transform* t = bg->transform();
     row->txtPlanet = Line("Planet", t, 40, {260.0f, 60.0f}, {-280.0f, 40.0f}, UiStyle::kGold);
-    row->txtStatus = Line("Status", t, 32, {260.0f, 50.0f}, {-280.0f, -35.0f});
-    row->imgComplete = Icon("Complete", t, "Sprites/UI/endless/done", {60.0f, 60.0f}, {-400.0f + 30.0f, -35.0f})->gameObject();
+    row->txtStatus = Line("Status", t, 32, {240.0f, 50.0f}, {-230.0f, -35.0f});
+    row->imgComplete = Icon("Complete", t, "Sprites/UI/endless/done", {56.0f, 56.0f}, {-385.0f, -35.0f})->gameObject();
     Icon("CoinIcon", t, "Sprites/Icons/coin", {56.0f, 56.0f}, {-90.0f, 40.0f});
     row->txtCoin = Line("Coin", t, 36, {180.0f, 56.0f}, {30.0f, 40.0f}, UiStyle::kGoldLight);
     Icon("GemIcon", t, "Sprites/Icons/gem", {56.0f, 56.0f}, {-90.0f, -35.0f});

@@ -51,10 +51,24 @@ void SetShown(const sky::Ref<T>& ref, bool on) {
     }
 }
 
+// The row of piece slots shows only when one of them is on.
+void ShowRowOf(std::vector<ImgTfPieceData>& slots, bool any) {
+    if (slots.empty() || slots.front().imgPiece.get() == nullptr) return;
+    if (sky::Transform* row = slots.front().imgPiece.get()->transform()->parent()) row->gameObject()->SetActive(any);
+}
+
 void ShowPieces(std::vector<ImgTfPieceData>& slots, const std::vector<Game::Save::TfPiece>& pieces) {
     for (ImgTfPieceData& slot : slots) {
         const bool on = std::find(pieces.begin(), pieces.end(), slot.tfName) != pieces.end();
         SetShown(slot.imgPiece, on);
+    }
+    ShowRowOf(slots, !pieces.empty());
+}
+
+// An amount's row (its icon with it).
+void ShowRow(const sky::Ref<sky::Text>& text, bool on) {
+    if (auto* t = text.get()) {
+        if (sky::Transform* row = t->transform()->parent()) row->gameObject()->SetActive(on);
     }
 }
 
@@ -451,7 +465,7 @@ void PopupEndlessRwWaveEnd::Show() {
         endless->IsPassNewPlanet = false;
     }
     SetText(txtCoins, "+" + std::to_string(pay.waveCoins + pay.planetCoins));
-    SetShown(txtGems, pay.planet && pay.planetGems > 0);
+    ShowRow(txtGems, pay.planet && pay.planetGems > 0);
     SetText(txtGems, "+" + std::to_string(pay.planetGems));
     ShowPieces(imgTfPieces, pay.pieces);
     BasePopup::Show();
@@ -489,12 +503,15 @@ void PopupEndlessReward::UpdateState() {
     SetText(txtGemsPlanet, "+" + std::to_string(endless->PassPlanetGemRw));
     SetText(txtCoinsWave, "+" + std::to_string(endless->PassWaveCoinRw));
     SetShown(objPassPlanetRw, endless->PassPlanetCoinRw != 0);
+    bool anyPiece = false;
     for (ImgTfPieceData& slot : imgTfPieces) {
         const auto it = endless->SumTfPiece.find(slot.tfName);
         const int count = it != endless->SumTfPiece.end() ? it->second : 0;
         SetShown(slot.imgPiece, count > 0);
         SetText(slot.txtCount, "+" + std::to_string(count));
+        anyPiece = anyPiece || count > 0;
     }
+    ShowRowOf(imgTfPieces, anyPiece);
 }
 
 void PopupEndlessReward::_OnClick_Home() {
