@@ -95,6 +95,8 @@ public:
     // The index of the free card among the cards on show, by the weights of their rarities.
     int RollIndex() const;
     bool IsRolling() const { return m_rolling; }
+    // Pays one granted card into the run's tallies.
+    void AddBonus(const Game::Data::EndlessBonus& bonus);
 
 protected:
     void UpdateState() override;
@@ -106,7 +108,6 @@ private:
     void StartRoll();
     sky::Routine IE_Roll(int chosen);
     void OnHide(bool continueRun);
-    void AddBonus(const Game::Data::EndlessBonus& bonus);
     void CountBonuses();
     int Weight(Game::Data::BonusRarity rarity) const;
 

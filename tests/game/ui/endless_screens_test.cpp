@@ -401,6 +401,13 @@ TEST_F(EndlessScreensTest, ABoosterCardLastsItsWaveSetUps) {
     EXPECT_TRUE(Manager()->CheckIfItemBeUsed(ItemType::Shield));
     bonus->UseBonus();
     EXPECT_FALSE(Manager()->CheckIfItemBeUsed(ItemType::Shield));
+    // Damage cards add up as a fraction; a revival card of any value adds one revival.
+    bonus->AddBonus(EndlessBonus{"", 1, "d", "", BonusType::DmgBoost, BonusRarity::epic, 10, -1, 0});
+    bonus->AddBonus(EndlessBonus{"", 1, "d", "", BonusType::DmgBoost, BonusRarity::common, 5, -1, 0});
+    EXPECT_FLOAT_EQ(Endless()->DmgBoost, 0.15f);
+    const int revivals = Level()->MaxRevival();
+    bonus->AddBonus(EndlessBonus{"", 1, "r", "", BonusType::MoreRevive, BonusRarity::legendary, 2, -1, 0});
+    EXPECT_EQ(Level()->MaxRevival(), revivals + 1);
 }
 
 }  // namespace
