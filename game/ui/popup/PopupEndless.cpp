@@ -360,7 +360,8 @@ void PopupEndlessChooseSweep::OnClickPlayTicket() {
     if (endless == nullptr) return;
     endless->SetHighestWaveCurrentPlay(0);
     endless->IsSweepMode = false;
-    PlayEndless();
+    // A run nothing can pay for leaves no empty choice on screen.
+    if (!PlayEndless()) Hide();
 }
 
 void PopupEndlessChooseSweep::OnClickPlaySweep() {

@@ -97,6 +97,8 @@ public:
     bool IsRolling() const { return m_rolling; }
     // Pays one granted card into the run's tallies.
     void AddBonus(const Game::Data::EndlessBonus& bonus);
+    // Counts the granted cards against their limits; an emptied pool's weight drops to 0.
+    void CountBonuses();
 
 protected:
     void UpdateState() override;
@@ -108,7 +110,6 @@ private:
     void StartRoll();
     sky::Routine IE_Roll(int chosen);
     void OnHide(bool continueRun);
-    void CountBonuses();
     int Weight(Game::Data::BonusRarity rarity) const;
 
     bool m_firstFrameDone = false;

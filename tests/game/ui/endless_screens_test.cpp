@@ -297,6 +297,22 @@ TEST_F(EndlessScreensTest, ADrawAfterAnEpicOrALegendaryCardLowersTheRareWeights)
         EXPECT_NEAR(counts[1] / double(n), c.epic / total, 0.03);
         EXPECT_NEAR(counts[2] / double(n), c.legendary / total, 0.02);
     }
+    // A granted card at the end of its limit empties the epic pool: no epic card comes up again,
+    // not even after a legendary card lowered the weights.
+    bonus->currentDatas.epicBonuses[0].limit = 1;
+    bonus->currentDatas.epicBonuses[0].uid = 77;
+    auto* granted = sky::GameObject::Create("Granted")->AddComponent<Game::UI::Popup::ItemEndlessBonus>();
+    granted->endlessBonus = bonus->currentDatas.epicBonuses[0];
+    bonus->chooseItems = {sky::Ref<Game::UI::Popup::ItemEndlessBonus>(granted)};
+    bonus->CountBonuses();
+    bonus->chooseItems.clear();
+    EXPECT_TRUE(bonus->currentDatas.epicBonuses.empty());
+    EXPECT_EQ(bonus->epicChance, 0);
+    for (int i = 0; i < 500; ++i) {
+        const EndlessBonus* card = bonus->DrawCard(legendary);
+        ASSERT_NE(card, nullptr);
+        EXPECT_NE(card->bonusRarity, BonusRarity::epic);
+    }
     // Every pool empty: nothing is drawn.
     bonus->commonChance = bonus->epicChance = bonus->legendaryChance = 0;
     EXPECT_EQ(bonus->DrawCard({}), nullptr);
