@@ -3,7 +3,7 @@
 import os
 
 INK = "#2B2D42"
-RED = "#EF476F"
+RED = "#E63946"
 GOLD = "#FFC93C"
 GOLD_LIGHT = "#FFE79A"
 GEM = "#4CC9F0"
