@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Resources.h"
+
 namespace Game::Data {
 
 Tovrin::Collection::ResourceAsset<EndlessRewardData> EndlessRewardData::Asset(EndlessRewardData::kPath);
@@ -22,6 +24,22 @@ int EndlessRewardData::GetPassWaveRwCoins(int idWave) const {
     if (idWave <= 45) return passWaveCoins0_44;
     if (idWave <= 90) return passWaveCoins45_89;
     return passWaveCoins90_134;
+}
+
+std::vector<std::string> EndlessRewardData::Problems() const {
+    std::vector<std::string> problems;
+    if (passPlanetCurrencyRws.empty()) problems.emplace_back("no planet currency rewards");
+    if (passPlanetTfPieceRws.empty()) problems.emplace_back("no planet transformer-piece rewards");
+    return problems;
+}
+
+const EndlessRewardData* EndlessRewardData::Checked() {
+    static const bool registered = [] {
+        sky::Resources::SetValidator<EndlessRewardData>([](const EndlessRewardData& d) { return d.Problems(); });
+        return true;
+    }();
+    (void)registered;
+    return Asset.Value();
 }
 
 }  // namespace Game::Data

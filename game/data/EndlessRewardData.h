@@ -41,6 +41,11 @@ struct EndlessRewardData {
     // Every third planet (3, 6, 9, ...) pays pieces; the last entry serves the later ones.
     const EndlessRwTfPiece* GetPassPlanetRwTfPiece(int idPlanet) const;
     int GetPassWaveRwCoins(int idWave) const;
+
+    // Every gap of the table (an empty planet list), logged when the asset loads.
+    std::vector<std::string> Problems() const;
+    // The asset, with its check registered before the first load.
+    static const EndlessRewardData* Checked();
 };
 
 SKY_RECORD(EndlessRewardData, passWaveCoins0_44, passWaveCoins45_89, passWaveCoins90_134, passPlanetCurrencyRws,

@@ -3,6 +3,8 @@
 #include "engine/core/Random.h"
 #include "game/collection/RVDebug.h"
 #include "game/data/EndlessData.h"
+#include "game/data/EndlessRewardData.h"
+#include "game/data/ItemType.h"
 #include "game/devtools/HackMode.h"
 #include "game/save/CustomPrefs.h"
 #include "game/save/PlayerSave.h"
@@ -102,10 +104,15 @@ bool EndlessSave::IsPlayable() const {
     return m_data.FreeTurn > 0 || m_data.PaidTurn > 0 || Game::Hack::HackMode::Enable();
 }
 
-#define SKY_ENDLESS_SETTER(Setter, field) \
-    void EndlessSave::Setter(int value) { \
-        m_data.field = value;             \
-        Save();                           \
+// A count of turns, tickets or sweeps never goes below zero.
+#define SKY_ENDLESS_SETTER(Setter, field)                                                                  \
+    void EndlessSave::Setter(int value) {                                                                  \
+        if (value < 0) {                                                                                   \
+            RVDebug::LogWarning(sky::Log::Format("EndlessSave: " #field " cannot go to %d; kept at 0", value)); \
+            value = 0;                                                                                     \
+        }                                                                                                  \
+        m_data.field = value;                                                                              \
+        Save();                                                                                            \
     }
 
 SKY_ENDLESS_SETTER(SetFreeTurn, FreeTurn)
@@ -157,12 +164,60 @@ void EndlessSave::PlayNewGame() {
 }
 
 void EndlessSave::SetPassWave() {
+    SaveFunction::Batch batch;
     IsPassNewWave = true;
     m_highestWaveCurrentPlay = SaturatingAdd(m_highestWaveCurrentPlay, 1);
+    bool newPlanet = false;
     if (m_highestWaveCurrentPlay > m_data.HighestWaveAllTime) {
         SetHighestWaveAllTime(m_highestWaveCurrentPlay);
         IsNewRecord = true;
-        if (m_highestWaveCurrentPlay % WavePerPlanet == 0) IsPassNewPlanet = true;
+        if (m_highestWaveCurrentPlay % WavePerPlanet == 0) {
+            IsPassNewPlanet = true;
+            newPlanet = true;
+        }
+    }
+    PayPassWave(newPlanet);
+}
+
+void EndlessSave::PayPassWave(bool newPlanet) {
+    m_lastPassPay = PassPay{};
+    PlayerSave* player = PlayerSave::Instance();
+    if (player == nullptr) {
+        RVDebug::LogWarning("EndlessSave: no player save to pay the passed wave into");
+        return;
+    }
+    const Game::Data::EndlessRewardData* rewards =
+        player->endlessRewardData != nullptr ? player->endlessRewardData : Game::Data::EndlessRewardData::Asset.Value();
+    if (rewards == nullptr) {
+        RVDebug::LogError("EndlessSave: no endless reward table; the passed wave pays nothing");
+        return;
+    }
+    PassPay& pay = m_lastPassPay;
+    pay.waveCoins = rewards->GetPassWaveRwCoins(m_highestWaveCurrentPlay);
+    if (newPlanet) {
+        const int planet = HighestPlanet();
+        pay.planet = true;
+        if (const auto* currency = rewards->GetPassPlanetRwCurrency(planet)) {
+            pay.planetCoins = currency->coins;
+            pay.planetGems = currency->gems;
+        }
+        if (const auto* pieces = rewards->GetPassPlanetRwTfPiece(planet)) pay.pieces = pieces->tfName;
+    }
+    PassWaveCoinRw = SaturatingAdd(PassWaveCoinRw, pay.waveCoins);
+    PassPlanetCoinRw = SaturatingAdd(PassPlanetCoinRw, pay.planetCoins);
+    player->Currency_Earn(Game::Data::CurrencyType::Coin, pay.waveCoins + pay.planetCoins, "EarnCoinPassWaveEndless");
+    if (pay.planetGems > 0) {
+        PassPlanetGemRw = SaturatingAdd(PassPlanetGemRw, pay.planetGems);
+        player->Currency_Earn(Game::Data::CurrencyType::Gem, pay.planetGems, "EarnGemPassWaveEndless");
+    }
+    for (TfPiece piece : pay.pieces) {
+        const int k = static_cast<int>(piece);
+        if (k < 0 || k >= kTfPieceCount) {
+            RVDebug::LogWarning(sky::Log::Format("EndlessSave: the reward table names piece %d, which no fighter has", k));
+            continue;
+        }
+        player->EarnGift(static_cast<Game::Data::ItemType>(static_cast<int>(Game::Data::ItemType::TransformCard1) + k), 1);
+        SumTfPiece[piece] += 1;
     }
 }
 

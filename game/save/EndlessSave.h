@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "game/save/EndlessSaveData.h"
@@ -44,6 +45,16 @@ public:
     int PassPlanetCoinRw = 0;
     int PassPlanetGemRw = 0;
     std::map<TfPiece, int> SumTfPiece;
+
+    // What the last passed wave paid, for the wave-end panel to show.
+    struct PassPay {
+        int waveCoins = 0;
+        int planetCoins = 0;
+        int planetGems = 0;
+        bool planet = false;
+        std::vector<TfPiece> pieces;
+    };
+    const PassPay& LastPassPay() const { return m_lastPassPay; }
 
     EndlessSaveData& data() { return m_data; }
     const EndlessSaveData& data() const { return m_data; }
@@ -89,8 +100,8 @@ public:
     void Reconfig();
     // Resets the run's tallies and draws the waves of the current planet.
     void PlayNewGame();
-    // Counts a passed wave; a new best count is stored, and a planet completed for the first time
-    // ever raises the planet flag.
+    // Counts a passed wave and pays it; a new best count is stored, and a planet completed for the
+    // first time ever raises the planet flag and pays its reward with the same write as the record.
     void SetPassWave();
     LevelWave GetWave(int id) const;
     void CreateGroup();
@@ -109,8 +120,11 @@ private:
     // The scene's catalogue, else the asset.
     const Game::Data::EndlessData* Catalogue();
 
+    void PayPassWave(bool newPlanet);
+
     EndlessSaveData m_data;
     int m_highestWaveCurrentPlay = 0;
+    PassPay m_lastPassPay;
 };
 
 }  // namespace Game::Save

@@ -16,6 +16,7 @@
 #include "game/collection/MenuItemFADE.h"
 #include "game/collection/MenuItemSCALE.h"
 #include "game/collection/TutorialControl.h"
+#include "game/scenes/EndlessRunPopupsBuilder.h"
 #include "game/scenes/HudWidgets.h"
 #include "game/ui/popup/PopupBounsReward.h"
 #include "game/ui/popup/PopupDailyChallenger.h"
@@ -325,6 +326,7 @@ LevelPopups BuildLevelPopups(sky::GameObject& root) {
     // Drawing order: the bonus and the end game under the revival and the pause.
     popups.bonus = BuildBonus(canvas->transform());
     popups.endGame = BuildEndGame(canvas->transform());
+    BuildEndlessRunPopups(canvas->transform(), root.GetComponentInChildren<PopupManager>(true));
     popups.revival = BuildRevival(canvas->transform());
     popups.pause = BuildPause(canvas->transform());
 

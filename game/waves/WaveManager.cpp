@@ -14,6 +14,8 @@
 #include "game/data/TempLevelData.h"
 #include "game/save/DailySave.h"
 #include "game/save/EndlessSave.h"
+#include "game/data/EndlessHP.h"
+#include "game/ui/popup/PopupEndlessRun.h"
 #include "game/save/PlayerSave.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupType.h"
@@ -145,6 +147,12 @@ void WaveManager::SetupDataWave(int id, const TempLevelData* data) {
     SetupWave(id, GetWaveId(0, id, data), data);
 }
 
+// The overall number of the endless wave being set up, from 1.
+int WaveManager::EndlessWaveNumber() {
+    const Game::Save::EndlessSave* endless = Endless();
+    return (endless != nullptr ? endless->HighestWaveCurrentPlay() : 0) + 1;
+}
+
 void WaveManager::SetupEndless() {
     Game::Save::EndlessSave* endless = Endless();
     if (endless == nullptr || dataCampaign == nullptr || dataBoss == nullptr) {
@@ -274,10 +282,7 @@ void WaveManager::SetupBasicWave(int level, int index, const TempLevelData* data
     wave->TIME = r.TIME;
     const float f = (r.TypeOfWave == 31 || r.TypeOfWave == 32) ? 0.7f : 1.0f;
     wave->health = static_cast<int>(c.health * f * static_cast<float>(r.health));
-    if (mode == GameMode::Endless) {
-        // Endless health tables are not in the game yet; the record's health holds meanwhile.
-        wave->health = static_cast<int>(c.health * static_cast<float>(r.health));
-    }
+    if (mode == GameMode::Endless) wave->health = Game::Data::EndlessHP::Default().GetBasicHP(EndlessWaveNumber());
     wave->score = static_cast<int>(c.score * static_cast<float>(level * 10 + 100));
     wave->scale = std::min(Aspect() * SCALE_BASIC, 0.75f);
     if (level == 1 || level == 2 || mode == GameMode::TestFighter) wave->isRandom = r.veloboom.isRandom;
@@ -322,7 +327,9 @@ void WaveManager::SetupMeteoriteWave(int level, int index, const TempLevelData* 
     const InfoLevel::Meteorite& r = info.meteorite[static_cast<size_t>(std::clamp(index, 0, info.GetCountMeteorite() - 1))];
     const Game::Core::LevelDifficultConfig config =
         difficultConfig != nullptr ? difficultConfig->GetConfig(Difficulty()) : Game::Core::LevelDifficultConfig{};
-    shower->SetupFromRecord(r, config.Meteorite, level, 0);
+    const int endlessHealth =
+        Mode() == GameMode::Endless ? Game::Data::EndlessHP::Default().GetMeteoriteHP(EndlessWaveNumber()) : 0;
+    shower->SetupFromRecord(r, config.Meteorite, level, endlessHealth);
     AddItem(shower);
     BeginWave();
 }
@@ -513,6 +520,8 @@ void WaveManager::SetupNextWave() {
         case GameMode::Endless: {
             Game::Save::EndlessSave* endless = Endless();
             if (endless == nullptr || dataCampaign == nullptr || dataBoss == nullptr) return;
+            // The bonus cards keep their boosters chosen wave by wave within the planet.
+            if (auto* bonus = Game::UI::Popup::PopupEndlessBonus::Instance()) bonus->UseBonus();
             SetupEndlessWave(*endless);
             break;
         }

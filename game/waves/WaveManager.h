@@ -73,6 +73,7 @@ public:
 private:
     void SetupDataWave(int id, const Game::Data::TempLevelData* data);
     void SetupEndless();
+    static int EndlessWaveNumber();
     int GetWaveId(int index, int level, const Game::Data::TempLevelData* data);
     void SetupWave(int level, int index, const Game::Data::TempLevelData* data);
     void SetupEndlessWave(const Game::Save::EndlessSave& endless);

@@ -361,10 +361,11 @@ TEST_F(HomeScreensTest, BothIntroductionsDueAtOnceShowOneAfterTheOtherEachWithIt
     EXPECT_FALSE(tutorial->IsShow());
     EXPECT_TRUE(tutorial->objHightlightBoss.get()->activeSelf());
     EXPECT_TRUE(tutorial->objHighlightEndless.get()->activeSelf());
-    // No endless lobby in this build: the button is logged and the map stays.
+    // The endless button opens the lobby and its highlight is done with.
     TapOn(Map()->btnEndless.get());
-    EXPECT_TRUE(Popups()->IsShow(PopupType::Campaign));
-    EXPECT_FALSE(PopupTutorialCampaign::ClickEndless());
+    Step(20);
+    EXPECT_TRUE(Popups()->IsShow(PopupType::Endless));
+    EXPECT_TRUE(PopupTutorialCampaign::ClickEndless());
 }
 
 TEST_F(HomeScreensTest, ARunningLineCarriesArrowsByItsLengthAndWrapsThem) {

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/sdk/SimAdMediation.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "game/save/EndlessSave.h"
+#include "game/save/PlayerSave.h"
+#include "game/scenes/GameScenes.h"
+#include "game/ui/popup/PopupCampaign.h"
+#include "game/ui/popup/PopupEndless.h"
+#include "game/ui/popup/PopupEndlessRun.h"
+#include "game/ui/popup/PopupManager.h"
+#include "tests/game/ui/LevelUiFixture.h"
+
+namespace {
+
+using Game::UI::Popup::PopupType;
+
+struct ScreenSize {
+    int width;
+    int height;
+    const char* tag;
+};
+
+void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+
+// The endless screens at phone sizes, saved as images for a look, with every button on screen.
+class EndlessScreenshotsTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
+protected:
+    void SetUp() override {
+        StartEngine(GetParam().width, GetParam().height);
+        EnsureKeptObjects();
+        PassFirstLevels(12);
+        Save()->SetTutorialStartGame(true);
+        Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(true);
+        RegisterGameScenes();
+    }
+    static Game::UI::Popup::PopupManager* Popups() { return Game::UI::Popup::PopupManager::Instance(); }
+    static Game::Save::EndlessSave* Endless() { return Save()->ENDLESS(); }
+    std::string Shot(const std::string& name) { return Screenshot("endless_" + name + "_" + GetParam().tag); }
+
+    void ExpectButtonsOnScreen(const sky::Component* popup) {
+        for (sky::Button* button : popup->gameObject()->GetComponentsInChildren<sky::Button>(false)) {
+            if (button->GetComponentInParent<sky::ScrollRect>() != nullptr) continue;
+            sky::Vec3 corners[4];
+            button->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+            EXPECT_GE(corners[0].x, -1.0f) << button->gameObject()->Name();
+            EXPECT_GE(corners[0].y, -1.0f) << button->gameObject()->Name();
+            EXPECT_LE(corners[2].x, GetParam().width + 1.0f) << button->gameObject()->Name();
+            EXPECT_LE(corners[2].y, GetParam().height + 1.0f) << button->gameObject()->Name();
+        }
+    }
+};
+
+TEST_P(EndlessScreenshotsTest, TheLobbyItsDialogsAndTheRewardTable) {
+    Endless()->SetHighestWaveAllTime(20);
+    Endless()->SetTicket(2);
+    Endless()->SetSweep(1);
+    engine->scenes().LoadScene("HomeScene");
+    Step(2);
+    const sky::Vec2 centre{GetParam().width * 0.5f, GetParam().height * 0.5f};
+    sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Down);
+    Step();
+    sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Up);
+    Step(30);
+    Popups()->Show(PopupType::Endless);
+    Step(30);
+    auto* lobby = dynamic_cast<Game::UI::Popup::PopupEndless*>(Popups()->GetPopup(PopupType::Endless));
+    ASSERT_NE(lobby, nullptr);
+    ExpectButtonsOnScreen(lobby);
+    Shot("lobby");
+    lobby->popupEndlessChooseSweep.get()->Show();
+    Step(30);
+    ExpectButtonsOnScreen(lobby->popupEndlessChooseSweep.get());
+    Shot("choose_sweep");
+    lobby->popupEndlessChooseSweep.get()->Hide();
+    lobby->popupEndlessBuyTicket.get()->Show(nullptr);
+    Step(30);
+    Shot("buy_ticket");
+    lobby->popupEndlessBuyTicket.get()->Hide();
+    lobby->OnClickRewards();
+    Step(30);
+    Shot("reward_table");
+}
+
+TEST_P(EndlessScreenshotsTest, TheBonusCardsTheWaveEndAndTheRunEnd) {
+    Endless()->SetHighestWaveAllTime(13);
+    Endless()->SetHighestWaveCurrentPlay(6);
+    Endless()->PlayNewGame();
+    LoadLevel(Game::Core::GameMode::Endless, 0);
+    Step(60);
+    Popups()->Show(PopupType::EndlessBonus);
+    auto* bonus = dynamic_cast<Game::UI::Popup::PopupEndlessBonus*>(Popups()->GetPopup(PopupType::EndlessBonus));
+    ASSERT_NE(bonus, nullptr);
+    Step(20);
+    Shot("bonus_roll");
+    for (int i = 0; i < 60 * 8 && bonus->IsRolling(); ++i) Step();
+    ExpectButtonsOnScreen(bonus);
+    Shot("bonus_granted");
+    bonus->_OnClick_Close();
+    Step(3);
+    sky::SimAdMediation::Get().Close();
+    Step(40);
+    Endless()->SetPassWave();
+    Popups()->Show(PopupType::EndlessRwWaveEnd);
+    Step(20);
+    Shot("wave_end");
+    Step(150);
+    Endless()->SetPassWave();
+    Endless()->SumTfPiece[Game::Save::TfPiece::tf2] = 1;
+    Popups()->Show(PopupType::EndlessReward);
+    Step(30);
+    ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::EndlessReward));
+    Shot("run_end");
+}
+
+INSTANTIATE_TEST_SUITE_P(Phones, EndlessScreenshotsTest,
+                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
+                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+
+}  // namespace
