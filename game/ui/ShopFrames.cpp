@@ -69,6 +69,22 @@ sky::GameObject* Ribbon(const std::string& name, sky::Transform* card, const std
     return band->gameObject();
 }
 
+// An amount read in one line: the icon on the left, the figure large beside it.
+ItemCountShow* AmountRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 at) {
+    ItemCountShow* w = ItemCountShow::Create(parent, size, at);
+    const float icon = size.y;
+    if (auto* img = w->imgReward.get()) {
+        img->rectTransform()->SetSizeDelta({icon, icon});
+        img->rectTransform()->SetAnchoredPosition({-size.x * 0.5f + icon * 0.5f, 0.0f});
+    }
+    if (auto* t = w->txtValue.get()) {
+        t->SetFontSize(static_cast<int>(size.y * 0.62f));
+        t->rectTransform()->SetSizeDelta({size.x - icon, size.y});
+        t->rectTransform()->SetAnchoredPosition({icon * 0.5f, 0.0f});
+    }
+    return w;
+}
+
 FrameDeal* CreateDeal(sky::Transform* card, sky::Vec2 at) {
     sky::Image* bg = sky::UiBuilder::CreateImage("Deal", card, sky::Color::White(), {200.0f, 60.0f}, at);
     bg->SetRaycastTarget(false);
@@ -103,7 +119,9 @@ void FrameDeal::Inito(Game::Data::DealType type) {
         if (auto art = UiStyle::OptionalSprite(info.Frame)) bg->SetSprite(art);
     }
     sky::Color colour = sky::Color::White();
-    if (auto* t = txt.get(); t != nullptr && sky::Color::FromHex(info.Color.c_str(), colour)) t->SetColor(colour);
+    if (auto* bg = imgBg.get(); bg != nullptr && !bg->sprite() && sky::Color::FromHex(info.Color.c_str(), colour)) {
+        bg->SetColor(colour);  // without ribbon art the band itself carries the deal's colour
+    }
     if (auto* l = loc.get()) l->SetTerm(info.Title);
 }
 
@@ -113,14 +131,14 @@ FrameCurrencyPack* FrameCurrencyPack::Create(sky::Transform* parent, sky::Vec2 s
     sky::Image* card = Card("FrameCurrencyPack", parent, size, UiStyle::kSteel);
     auto* frame = card->gameObject()->AddComponent<FrameCurrencyPack>();
     sky::Transform* t = card->transform();
-    frame->imgMain = Picture("Main", t, "", {200.0f, 170.0f}, {0.0f, 60.0f});
+    frame->imgMain = Picture("Main", t, "", {200.0f, 160.0f}, {0.0f, 90.0f});
     frame->deal = CreateDeal(t, {-size.x * 0.5f + 100.0f, size.y * 0.5f - 26.0f});
     frame->objRemoveAds = Ribbon("RemoveAds", t, "_no_ads", {size.x * 0.5f - 80.0f, size.y * 0.5f - 26.0f},
                                  UiStyle::kPurple);
-    frame->itemCurrency = ItemCountShow::Create(t, {size.x - 40.0f, 56.0f}, {0.0f, -50.0f});
-    sky::RectTransform* bonus = sky::UiBuilder::CreateRect("Bonus", t, {size.x - 40.0f, 50.0f}, {0.0f, -100.0f});
+    frame->itemCurrency = AmountRow(t, {300.0f, 64.0f}, {0.0f, -22.0f});
+    sky::RectTransform* bonus = sky::UiBuilder::CreateRect("Bonus", t, {300.0f, 48.0f}, {0.0f, -80.0f});
     frame->objBouns = bonus->gameObject();
-    frame->itemBouns = ItemCountShow::Create(bonus->transform(), {size.x - 40.0f, 46.0f});
+    frame->itemBouns = AmountRow(bonus->transform(), {240.0f, 48.0f}, {});
     sky::Button* buy = ScreenKit::LocButton("Buy", t, "_buy", {size.x - 60.0f, 80.0f}, {0.0f, -size.y * 0.5f + 60.0f},
                                             "green");
     buy->onClick().AddListener(frame, [frame] { frame->_OnClick_BuyPack(); });
@@ -195,7 +213,7 @@ FrameFreeCurrency* FrameFreeCurrency::Create(sky::Transform* parent, sky::Vec2 s
     sky::Transform* t = card->transform();
     ScreenKit::LocTitle("Title", t, "_free", 40, {size.x - 30.0f, 56.0f}, {0.0f, size.y * 0.5f - 44.0f},
                         sky::Color::White(), true);
-    frame->itemShow = ItemCountShow::Create(t, {size.x - 40.0f, 150.0f}, {0.0f, 40.0f});
+    frame->itemShow = ItemCountShow::Create(t, {size.x - 160.0f, 190.0f}, {0.0f, 50.0f});
     sky::Text* remain = UiStyle::CreateTitle("Remain", t, "", 30, {size.x - 30.0f, 44.0f}, {0.0f, -60.0f},
                                              UiStyle::kGoldLight);
     frame->paramRemain = ScreenKit::Localize(remain, "_views_left");
@@ -265,7 +283,7 @@ FrameItemPack* FrameItemPack::Create(sky::Transform* parent, sky::Vec2 size) {
     sky::Image* card = Card("FrameItemPack", parent, size, UiStyle::kSteel);
     auto* frame = card->gameObject()->AddComponent<FrameItemPack>();
     sky::Transform* t = card->transform();
-    frame->item = ItemCountShow::Create(t, {size.x - 40.0f, 170.0f}, {0.0f, 30.0f});
+    frame->item = ItemCountShow::Create(t, {size.x - 120.0f, 240.0f}, {0.0f, 40.0f});
     frame->objNew = Ribbon("New", t, "_new", {size.x * 0.5f - 80.0f, size.y * 0.5f - 26.0f}, UiStyle::kPurple);
     sky::Button* buy = ScreenKit::LocButton("Buy", t, "_buy", {size.x - 60.0f, 80.0f}, {0.0f, -size.y * 0.5f + 60.0f},
                                             "green");
@@ -310,10 +328,13 @@ FramePackPack* FramePackPack::Create(sky::Transform* parent, sky::Vec2 size) {
     sky::Image* card = Card("FramePackPack", parent, size, UiStyle::kGemDeep);
     auto* frame = card->gameObject()->AddComponent<FramePackPack>();
     sky::Transform* t = card->transform();
-    frame->itemCurrency = ItemCountShow::Create(t, {size.x - 40.0f, 60.0f}, {0.0f, size.y * 0.5f - 60.0f});
-    frame->gridControl = CustomGridControl::Create(t, {size.x - 200.0f, size.y - 220.0f}, 110.0f);
+    frame->itemCurrency = AmountRow(t, {360.0f, 64.0f}, {0.0f, size.y * 0.5f - 70.0f});
+    // Two rows of cells under the coin line, above the buy button.
+    frame->gridControl = CustomGridControl::Create(t, {size.x - 160.0f, 240.0f}, 120.0f);
     if (auto* grid = frame->gridControl.get()) {
-        if (auto* rect = grid->gameObject()->GetComponent<sky::RectTransform>()) rect->SetAnchoredPosition({0.0f, 10.0f});
+        if (auto* rect = grid->gameObject()->GetComponent<sky::RectTransform>()) {
+            rect->SetAnchoredPosition({0.0f, size.y * 0.5f - 295.0f});
+        }
     }
     frame->objNew = Ribbon("New", t, "_new", {-size.x * 0.5f + 90.0f, size.y * 0.5f - 26.0f}, UiStyle::kPurple);
     frame->objUnlock = Ribbon("UnlockAll", t, "_unlock_all", {size.x * 0.5f - 90.0f, size.y * 0.5f - 26.0f},
@@ -340,7 +361,7 @@ void FramePackPack::Inito(const Game::Data::ItemPackInfo& info) {
                 c->gameObject()->SetActive(true);
             }
         } else if (auto* grid = gridControl.get()) {
-            ItemCountShow* cell = ItemCountShow::Create(grid->transform(), {160.0f, 100.0f});
+            ItemCountShow* cell = ItemCountShow::Create(grid->transform(), {170.0f, 120.0f});
             cell->SetValueStyle(ValueStyle::Plus);
             cell->Inito(item);
             if (item.Value < 0) cell->SetString(isUnlockAllFighter ? "" : sky::Localization::Get().Translate("_unlock"));
@@ -376,7 +397,7 @@ FrameRemoveAds* FrameRemoveAds::Create(sky::Transform* parent, sky::Vec2 size) {
     sky::Transform* t = card->transform();
     ScreenKit::LocTitle("Title", t, "_remove_ads", 44, {size.x * 0.5f, 60.0f}, {-size.x * 0.22f, 30.0f},
                         sky::Color::White(), true);
-    frame->itemCoin = ItemCountShow::Create(t, {size.x * 0.4f, 60.0f}, {-size.x * 0.22f, -36.0f});
+    frame->itemCoin = AmountRow(t, {300.0f, 56.0f}, {-size.x * 0.22f, -40.0f});
     sky::Button* buy = ScreenKit::LocButton("Buy", t, "_buy", {280.0f, 90.0f}, {size.x * 0.5f - 180.0f, 0.0f}, "orange");
     buy->onClick().AddListener(frame, [frame] { frame->_OnClick_Buy(); });
     return frame;
@@ -467,10 +488,10 @@ FrameEndlessPack* FrameEndlessPack::Create(sky::Transform* parent, sky::Vec2 siz
                                           {}, sky::Color::White(), true);
     frame->txtTittle = text;
     frame->locTittle = text->gameObject()->GetComponent<sky::LocalizedText>();
-    frame->gridControl = CustomGridControl::Create(t, {size.x - 300.0f, size.y - 200.0f}, 110.0f);
+    frame->gridControl = CustomGridControl::Create(t, {size.x - 340.0f, 240.0f}, 120.0f);
     if (auto* grid = frame->gridControl.get()) {
         if (auto* rect = grid->gameObject()->GetComponent<sky::RectTransform>()) {
-            rect->SetAnchoredPosition({-60.0f, 0.0f});
+            rect->SetAnchoredPosition({-100.0f, size.y * 0.5f - 275.0f});
         }
     }
     frame->objNew = Ribbon("New", t, "_new", {-size.x * 0.5f + 90.0f, size.y * 0.5f - 110.0f}, UiStyle::kPurple);
@@ -514,7 +535,7 @@ void FrameEndlessPack::Inito(const Game::Data::ItemPackInfo& info, std::function
     std::vector<sky::GameObject*> cells;
     if (auto* grid = gridControl.get()) {
         for (const ItemValue& item : items) {
-            ItemCountShow* cell = ItemCountShow::Create(grid->transform(), {160.0f, 100.0f});
+            ItemCountShow* cell = ItemCountShow::Create(grid->transform(), {170.0f, 120.0f});
             cell->SetValueStyle(ValueStyle::Plus);
             cell->Inito(item);
             listObj.emplace_back(cell->gameObject());

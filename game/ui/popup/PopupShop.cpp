@@ -127,7 +127,7 @@ void TabPack::Inito() {
             save->Fighter_IsUnlockAll()) {
             continue;
         }
-        Game::UI::FramePackPack::Create(list, {kListWidth - 40.0f, 400.0f})->Inito(info);
+        Game::UI::FramePackPack::Create(list, {kListWidth - 40.0f, 460.0f})->Inito(info);
     }
 }
 
