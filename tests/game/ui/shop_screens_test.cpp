@@ -5,8 +5,13 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/PrefStore.h"
+#include "engine/core/Resources.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/sdk/Sdk.h"
+#include "engine/sdk/SimAdMediation.h"
 #include "engine/sdk/SimStore.h"
+#include "game/save/TimeSystem.h"
+#include "game/services/QZ_Control.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "game/collection/SupportFunction.h"
@@ -255,6 +260,68 @@ TEST_F(ShopScreensTest, BundlesMarkFighterUnlocksAndGrantTheirFighters) {
         for (auto f : c.fighters) EXPECT_TRUE(Player()->Fighter_Get(f).IsUnlocked) << static_cast<int>(f);
         EXPECT_EQ(Player()->Coin(), coins + (c.unlockAll ? 0 : 1000));
     }
+}
+
+TEST_F(ShopScreensTest, FreeCurrencyPaysTenViewsADayThenWaitsForTomorrow) {
+    OpenHomeScene();
+    OpenTab(ShopTab::Coin);
+    auto* page = dynamic_cast<Game::UI::Tab::TabCoin*>(Shop()->Page(ShopTab::Coin));
+    auto* free = page->frameFree.get();
+    ASSERT_NE(free, nullptr);
+    ASSERT_EQ(free->ViewsLeft(), Game::Save::DailySave::kFreeCurrencyAdsPerDay);
+    if (!sky::SimAdMediation::Get().IsInitialized()) {
+        sky::SimAdMediation::Get().Initialize([] {});
+        Step(10);
+    }
+    auto watch = [&](sky::AdShowOutcome outcome) {
+        sky::SimAdMediation::Get().SetReady(sky::AdFormat::Rewarded, VMSDK::QZ_Control::kRewardUnit, true);
+        sky::SimAdMediation::Get().ScriptShowOutcome(sky::AdFormat::Rewarded, outcome);
+        free->_OnClick_WatchAds();
+        for (int i = 0; i < 600 && !sky::Sdk::IsShowingFullscreenAd(); ++i) Step();
+        for (int i = 0; i < 600 && sky::Sdk::IsShowingFullscreenAd(); ++i) Step();
+        Step(60);
+    };
+    const int coins = Player()->Coin();
+    watch(sky::AdShowOutcome::NoReward);
+    EXPECT_EQ(Player()->Coin(), coins);
+    EXPECT_EQ(free->ViewsLeft(), 10);
+    for (int view = 1; view <= 10; ++view) {
+        watch(sky::AdShowOutcome::Completed);
+        EXPECT_EQ(Player()->Coin(), coins + view * PopupShop::kFreeCoins);
+        EXPECT_EQ(free->ViewsLeft(), 10 - view);
+    }
+    EXPECT_FALSE(free->btnWatch->interactable());
+    EXPECT_TRUE(free->txtRefresh->activeSelf());
+    free->_OnClick_WatchAds();  // a stray tap on the spent button
+    Step(120);
+    EXPECT_EQ(Player()->Coin(), coins + 10 * PopupShop::kFreeCoins);
+    // A late answer after the last view pays nothing either.
+    free->OnCompleted_Watch(true);
+    EXPECT_EQ(Player()->Coin(), coins + 10 * PopupShop::kFreeCoins);
+}
+
+TEST_F(ShopScreensTest, TheMonthlyPassFrameGrantsOncePerPurchaseAndASecondPurchaseExtendsIt) {
+    OpenHomeScene();
+    const auto* pass = sky::Resources::Load<Game::Data::MonthlyPassData>(Game::Data::MonthlyPassData::kPath);
+    ASSERT_NE(pass, nullptr);
+    auto* frame = Game::UI::FrameMonthlyPack::Create(sky::GameObject::Create("Scene")->transform(), {900.0f, 200.0f}, *pass);
+    const int gems = Player()->Gem();
+    sky::SimStore::Get().QueueOutcome(PurchaseResult::Cancelled);
+    frame->_OnClick_Buy();
+    Settle();
+    EXPECT_FALSE(Player()->HasMonthlyPass());
+    EXPECT_EQ(Player()->Gem(), gems);
+    frame->_OnClick_Buy();
+    Settle();
+    ASSERT_TRUE(Player()->HasMonthlyPass());
+    EXPECT_EQ(Player()->Gem(), gems + pass->BuyReward.Value);
+    EXPECT_FALSE(frame->gameObject()->activeSelf());
+    const sky::DateTime firstEnd = Player()->MonthlyPassDateBuy();
+    frame->gameObject()->SetActive(true);
+    frame->_OnClick_Buy();
+    Settle();
+    EXPECT_EQ(Player()->Gem(), gems + 2 * pass->BuyReward.Value);
+    EXPECT_EQ(Player()->MonthlyPassDateBuy(), firstEnd.AddDays(pass->durationDays));
 }
 
 }  // namespace
