@@ -2,8 +2,10 @@
 #include "engine/core/GameObject.h"
 #include "game/scenes/HomeScreensBuilder.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupMonthlyPass.h"
 #include "game/ui/popup/PopupShop.h"
 
 void BuildShopScreens(sky::GameObject& root, Game::UI::Popup::PopupManager& popups) {
     popups.Register(Game::UI::Popup::PopupShop::Create(root.transform()));
+    popups.Register(Game::UI::Popup::PopupMonthlyPass::Create(root.transform()));
 }

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "game/save/PlayerSave.h"
+#include "game/save/TimeSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/popup/PopupManager.h"
@@ -67,6 +68,20 @@ TEST_P(ShopScreenshotsTest, EveryTab) {
             scroll->content()->SetAnchoredPosition({0.0f, 0.0f});
         }
     }
+}
+
+TEST_P(ShopScreenshotsTest, MonthlyPassBuyAndClaim) {
+    auto* popups = Game::UI::Popup::PopupManager::Instance();
+    popups->Show(PopupType::MonthlyPass);
+    Step(30);
+    ExpectButtonsOnScreen(popups->GetPopup(PopupType::MonthlyPass));
+    Shot("monthly_pass_buy");
+    popups->Hide(PopupType::MonthlyPass);
+    Step(30);
+    Save()->SetMonthlyPassDateBuy(Tovrin::Collection::TimeSystem::Now().Date().AddDays(30));
+    popups->Show(PopupType::MonthlyPass);
+    Step(30);
+    Shot("monthly_pass_claim");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshotsTest,

@@ -14,6 +14,7 @@
 #include "game/services/QZ_Control.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "game/collection/SupportFunction.h"
 #include "game/data/IAPData.h"
 #include "game/save/DailySave.h"
@@ -21,6 +22,7 @@
 #include "game/ui/ScreenKit.h"
 #include "game/ui/ShopFrames.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/popup/PopupMonthlyPass.h"
 #include "game/ui/popup/PopupShop.h"
 #include "tests/game/core/flow_fixture.h"
 
@@ -322,6 +324,37 @@ TEST_F(ShopScreensTest, TheMonthlyPassFrameGrantsOncePerPurchaseAndASecondPurcha
     Settle();
     EXPECT_EQ(Player()->Gem(), gems + 2 * pass->BuyReward.Value);
     EXPECT_EQ(Player()->MonthlyPassDateBuy(), firstEnd.AddDays(pass->durationDays));
+}
+
+TEST_F(ShopScreensTest, TheMonthlyPassSellsThenPaysOneClaimADay) {
+    OpenHomeScene();
+    auto* pass = dynamic_cast<Game::UI::Popup::PopupMonthlyPass*>(Popups()->GetPopup(PopupType::MonthlyPass));
+    ASSERT_NE(pass, nullptr);
+    Popups()->Show(PopupType::MonthlyPass);
+    Step(30);
+    EXPECT_TRUE(pass->objBuy->activeSelf());
+    EXPECT_FALSE(pass->objClaim->activeSelf());
+    const int gems = Player()->Gem();
+    sky::SimStore::Get().QueueOutcome(PurchaseResult::Failed);
+    pass->_OnClick_Buy();
+    Settle();
+    EXPECT_TRUE(pass->objBuy->activeSelf());
+    EXPECT_EQ(Player()->Gem(), gems);
+    pass->_OnClick_Buy();
+    Settle();
+    EXPECT_EQ(Player()->Gem(), gems + pass->data.BuyReward.Value);
+    EXPECT_TRUE(pass->objClaim->activeSelf());
+    EXPECT_EQ(pass->txtDayLeft->text(), "1/30");
+    EXPECT_TRUE(pass->btnClaim->interactable());
+    const int coins = Player()->Coin();
+    int dayCoins = 0;
+    for (const ItemValue& v : pass->data.DayReward) dayCoins += v.Type == ItemType::Coin ? v.Value : 0;
+    pass->_OnClick_Claim();
+    pass->_OnClick_Claim();
+    EXPECT_EQ(Player()->Coin(), coins + dayCoins);
+    EXPECT_FALSE(pass->btnClaim->interactable());
+    EXPECT_EQ(pass->locClaim->term(), "_claimed");
+    EXPECT_FALSE(pass->objEffect->activeSelf());
 }
 
 }  // namespace
