@@ -23,6 +23,7 @@
 #include "game/ui/ShopFrames.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popup/PopupMonthlyPass.h"
+#include "game/ui/popup/PopupRemoveAds.h"
 #include "game/ui/popup/PopupShop.h"
 #include "tests/game/core/flow_fixture.h"
 
@@ -355,6 +356,41 @@ TEST_F(ShopScreensTest, TheMonthlyPassSellsThenPaysOneClaimADay) {
     EXPECT_FALSE(pass->btnClaim->interactable());
     EXPECT_EQ(pass->locClaim->term(), "_claimed");
     EXPECT_FALSE(pass->objEffect->activeSelf());
+}
+
+TEST_F(ShopScreensTest, TheRemoveAdsOfferComesEverySecondCheckFromTheSeventhAndPaysItsBonus) {
+    OpenHomeScene();
+    auto* offer = dynamic_cast<Game::UI::Popup::PopupRemoveAds*>(Popups()->GetPopup(PopupType::RemoveAds));
+    ASSERT_NE(offer, nullptr);
+    std::vector<int> shownAt;
+    for (int check = 1; check <= 11; ++check) {
+        offer->CheckShow();
+        Step(30);
+        if (offer->IsShow()) {
+            shownAt.push_back(check);
+            offer->Hide();
+            Step(30);
+        }
+    }
+    EXPECT_EQ(shownAt, (std::vector<int>{7, 9, 11}));
+    offer->Show();
+    Step(30);
+    const int coins = Player()->Coin();
+    sky::SimStore::Get().QueueOutcome(PurchaseResult::Cancelled);
+    offer->_OnClick_Buy();
+    Settle();
+    EXPECT_EQ(Player()->Coin(), coins);
+    EXPECT_TRUE(offer->IsShow());
+    offer->_OnClick_Buy();
+    Settle();
+    EXPECT_EQ(Player()->Coin(), coins + offer->value);
+    EXPECT_TRUE(Player()->RemoveAds());
+    EXPECT_FALSE(offer->IsShow());
+    const int count = Game::UI::Popup::PopupRemoveAds::Count();
+    for (int i = 0; i < 4; ++i) offer->CheckShow();
+    Step(30);
+    EXPECT_FALSE(offer->IsShow());
+    EXPECT_EQ(Game::UI::Popup::PopupRemoveAds::Count(), count);
 }
 
 }  // namespace
