@@ -70,7 +70,7 @@ TEST_P(ShopScreenshotsTest, EveryTab) {
     }
 }
 
-TEST_P(ShopScreenshotsTest, MonthlyPassBuyAndClaim) {
+TEST_P(ShopScreenshotsTest, MonthlyPassAndRemoveAdsOffers) {
     auto* popups = Game::UI::Popup::PopupManager::Instance();
     popups->Show(PopupType::MonthlyPass);
     Step(30);
@@ -82,6 +82,11 @@ TEST_P(ShopScreenshotsTest, MonthlyPassBuyAndClaim) {
     popups->Show(PopupType::MonthlyPass);
     Step(30);
     Shot("monthly_pass_claim");
+    popups->Hide(PopupType::MonthlyPass);
+    popups->Show(PopupType::RemoveAds);
+    Step(30);
+    ExpectButtonsOnScreen(popups->GetPopup(PopupType::RemoveAds));
+    Shot("remove_ads");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshotsTest,
