@@ -3,6 +3,7 @@
 #include "game/scenes/HomeScreensBuilder.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupMonthlyPass.h"
+#include "game/ui/popup/PopupOffer.h"
 #include "game/ui/popup/PopupRemoveAds.h"
 #include "game/ui/popup/PopupShop.h"
 
@@ -10,4 +11,5 @@ void BuildShopScreens(sky::GameObject& root, Game::UI::Popup::PopupManager& popu
     popups.Register(Game::UI::Popup::PopupShop::Create(root.transform()));
     popups.Register(Game::UI::Popup::PopupMonthlyPass::Create(root.transform()));
     popups.Register(Game::UI::Popup::PopupRemoveAds::Create(root.transform()));
+    popups.Register(Game::UI::Popup::PopupOffer::Create(root.transform()));
 }

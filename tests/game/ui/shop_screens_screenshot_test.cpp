@@ -87,6 +87,11 @@ TEST_P(ShopScreenshotsTest, MonthlyPassAndRemoveAdsOffers) {
     Step(30);
     ExpectButtonsOnScreen(popups->GetPopup(PopupType::RemoveAds));
     Shot("remove_ads");
+    popups->Hide(PopupType::RemoveAds);
+    popups->Show(PopupType::Offer);
+    Step(30);
+    ExpectButtonsOnScreen(popups->GetPopup(PopupType::Offer));
+    Shot("pack_offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshotsTest,

@@ -23,6 +23,7 @@
 #include "game/ui/ShopFrames.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popup/PopupMonthlyPass.h"
+#include "game/ui/popup/PopupOffer.h"
 #include "game/ui/popup/PopupRemoveAds.h"
 #include "game/ui/popup/PopupShop.h"
 #include "tests/game/core/flow_fixture.h"
@@ -391,6 +392,62 @@ TEST_F(ShopScreensTest, TheRemoveAdsOfferComesEverySecondCheckFromTheSeventhAndP
     Step(30);
     EXPECT_FALSE(offer->IsShow());
     EXPECT_EQ(Game::UI::Popup::PopupRemoveAds::Count(), count);
+}
+
+TEST_F(ShopScreensTest, ThePackOfferIntroducesItsPacksByCountAndDropsThemAsTheyAreTaken) {
+    OpenHomeScene();
+    auto* offer = dynamic_cast<Game::UI::Popup::PopupOffer*>(Popups()->GetPopup(PopupType::Offer));
+    ASSERT_NE(offer, nullptr);
+    ASSERT_EQ(offer->data.Count(), 3);
+    // Checks 1 to 6: start, nothing, great, nothing, super, super.
+    const int expected[] = {0, -1, 1, -1, 2, 2};
+    for (int check = 0; check < 6; ++check) {
+        SCOPED_TRACE(check + 1);
+        offer->CheckShow();
+        Step(30);
+        EXPECT_EQ(offer->IsShow(), expected[check] >= 0);
+        if (!offer->IsShow()) continue;
+        EXPECT_EQ(offer->currentOffer, expected[check]);
+        EXPECT_EQ(offer->iapName, offer->data.Get(expected[check]).IapName);
+        offer->Hide();
+        Step(30);
+    }
+    EXPECT_EQ(Game::UI::Popup::PopupOffer::Count(), 6);
+    // Taking the start pack grants it once and moves the offer on to the great pack.
+    offer->currentPackId = 0;
+    offer->Show();
+    Step(30);
+    const int gemsBefore = Player()->Gem();
+    sky::SimStore::Get().QueueOutcome(PurchaseResult::Cancelled);
+    offer->_OnClick_Buy();
+    Settle();
+    EXPECT_FALSE(Game::UI::Popup::PopupOffer::IsBought(0));
+    offer->_OnClick_Buy();
+    Settle();
+    EXPECT_TRUE(Game::UI::Popup::PopupOffer::IsBought(0));
+    int gems = 0;
+    for (const ItemValue& v : SupportFunction::ConvertValueForVip(offer->data.Get(0).Items)) {
+        gems += v.Type == ItemType::Gem ? v.Value : 0;
+    }
+    EXPECT_EQ(Player()->Gem(), gemsBefore + gems);
+    EXPECT_FALSE(offer->IsShow());
+    offer->currentPackId = 0;
+    offer->Show();
+    Step(30);
+    EXPECT_EQ(offer->currentOffer, 1);
+    EXPECT_FALSE(offer->toggles[0]->gameObject()->activeSelf());
+    // The last two packs: the offer closes for good.
+    offer->_OnClick_Buy();
+    Settle();
+    offer->Show();
+    Step(30);
+    EXPECT_EQ(offer->currentOffer, 2);
+    offer->_OnClick_Buy();
+    Settle();
+    EXPECT_TRUE(Game::UI::Popup::PopupOffer::IsOwnedAllPack());
+    offer->Show();
+    Step(30);
+    EXPECT_FALSE(offer->IsShow());
 }
 
 }  // namespace
