@@ -7,6 +7,7 @@
 #include "engine/sdk/SimInAppReview.h"
 #include "engine/sdk/SimLocalNotifications.h"
 #include "engine/sdk/SimPlatformBridge.h"
+#include "engine/sdk/SimStore.h"
 
 namespace sky {
 
@@ -17,6 +18,7 @@ sky::Attribution& Sdk::AttributionSdk() { return SimAttribution::Get(); }
 InAppReview& Sdk::Review() { return SimInAppReview::Get(); }
 LocalNotifications& Sdk::Notifications() { return SimLocalNotifications::Get(); }
 PlatformBridge& Sdk::Bridge() { return SimPlatformBridge::Get(); }
+sky::Store& Sdk::StoreSdk() { return SimStore::Get(); }
 
 namespace {
 

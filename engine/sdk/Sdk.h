@@ -9,6 +9,7 @@
 #include "engine/sdk/InAppReview.h"
 #include "engine/sdk/LocalNotifications.h"
 #include "engine/sdk/PlatformBridge.h"
+#include "engine/sdk/Store.h"
 
 namespace sky {
 
@@ -23,6 +24,7 @@ public:
     static InAppReview& Review();
     static LocalNotifications& Notifications();
     static PlatformBridge& Bridge();
+    static sky::Store& StoreSdk();
 
     // The placeholder of whichever simulated full-screen ad is up. AdOverlayView draws it (label,
     // time left, a close button) and holds the input while it shows.

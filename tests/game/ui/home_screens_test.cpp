@@ -486,12 +486,11 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
 
 TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
     OpenHome(1);
-    for (const char* button : {"BtnShop", "BtnSpin", "BtnLuckyBox"}) {
+    for (const char* button : {"BtnSpin", "BtnLuckyBox"}) {
         TapHome(button);
         Step(2);
         EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;
     }
-    EXPECT_TRUE(LogContains("no shop"));
     // The free hub hides home and brings it back when it closes.
     TapHome("BtnFree");
     Step(2);
