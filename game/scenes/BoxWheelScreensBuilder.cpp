@@ -1,4 +1,12 @@
 // The lucky boxes, transformer card packs, the opening sequence and the prize wheel.
+#include "engine/core/GameObject.h"
 #include "game/scenes/HomeScreensBuilder.h"
+#include "game/ui/popup/PopupLuckyWheel.h"
+#include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupOpenBox.h"
 
-void BuildBoxAndWheelScreens(sky::GameObject& /*root*/, Game::UI::Popup::PopupManager& /*popups*/) {}
+void BuildBoxAndWheelScreens(sky::GameObject& root, Game::UI::Popup::PopupManager& popups) {
+    using namespace Game::UI::Popup;
+    popups.Register(PopupLuckyWheel::Create(root.transform()));
+    popups.Register(PopupOpenBox::Create(root.transform()));
+}
