@@ -21,6 +21,7 @@
 #include "game/save/TimeCountdown.h"
 #include "game/services/QZ_Control.h"
 #include "game/ui/Widgets.h"
+#include "game/ui/popup/PopupOpenBox.h"
 
 namespace Tovrin::Collection::MiniGames::PrizeWheel {
 
@@ -318,7 +319,6 @@ void PrizeWheel::GetSelectorAngles() {
 void PrizeWheel::InitoReward() {
     auto* ctrl = controller.get();
     if (ctrl == nullptr) return;
-    const auto& config = Game::UI::ItemCustomConfig::Default();
     for (size_t i = 0; i < rewards.size(); ++i) {
         auto* slot = rewards[i].get();
         if (slot == nullptr) continue;
@@ -328,7 +328,7 @@ void PrizeWheel::InitoReward() {
         }
         slot->Inito(ctrl->data[i]);
         const Game::Data::ItemType type = ctrl->ItemOf(static_cast<int>(i));
-        const Game::UI::ItemCustom custom = config.Get(type);
+        const Game::UI::ItemCustom custom = Game::UI::Popup::RewardLook(type);
         slot->InitoCustom(type, ctrl->data[i].Value, custom.Scale, custom.CurrencyType);
     }
 }

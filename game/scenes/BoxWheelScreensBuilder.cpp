@@ -1,12 +1,15 @@
 // The lucky boxes, transformer card packs, the opening sequence and the prize wheel.
 #include "engine/core/GameObject.h"
 #include "game/scenes/HomeScreensBuilder.h"
+#include "game/ui/popup/PopupLuckyBox.h"
 #include "game/ui/popup/PopupLuckyWheel.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupOpenBox.h"
 
 void BuildBoxAndWheelScreens(sky::GameObject& root, Game::UI::Popup::PopupManager& popups) {
     using namespace Game::UI::Popup;
-    popups.Register(PopupLuckyWheel::Create(root.transform()));
-    popups.Register(PopupOpenBox::Create(root.transform()));
+    sky::Transform* parent = root.transform();
+    popups.Register(PopupLuckyWheel::Create(parent));
+    popups.Register(PopupLuckyBox::Create(parent, PopupLuckyBoxDropRate::Create(parent)));
+    popups.Register(PopupOpenBox::Create(parent));
 }

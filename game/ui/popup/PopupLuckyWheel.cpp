@@ -21,6 +21,7 @@
 #include "game/ui/UiStyle.h"
 #include "game/ui/Widgets.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupOpenBox.h"
 
 namespace Game::UI::Popup {
 
@@ -89,7 +90,7 @@ void PrizeWheelRewardShow::ShowReward(int index) {
     b->SetActive(true);
     if (auto* widget = item.get()) {
         const ItemType type = ctrl->ItemOf(index);
-        const ItemCustom custom = ItemCustomConfig::Default().Get(type);
+        const ItemCustom custom = RewardLook(type);
         widget->Inito(type, ctrl->ValueOf(index));
         widget->SetScale(custom.Scale * 2.0f);
         widget->SetValueStyle(Tovrin::Collection::ValueStyle::Plus);

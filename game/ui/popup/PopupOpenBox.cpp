@@ -51,6 +51,12 @@ sky::SkeletonGraphic* Rig(const std::string& name, sky::Transform* parent, const
 
 }  // namespace
 
+Game::UI::ItemCustom RewardLook(Game::Data::ItemType type) {
+    ItemCustom custom = ItemCustomConfig::Default().Get(type);
+    if (custom.Type != type) custom = ItemCustom{type, Game::Data::CurrencyUIType::None, 1.0f, sky::Color::White()};
+    return custom;
+}
+
 PopupOpenBox* PopupOpenBox::Create(sky::Transform* parent) {
     ScreenKit::Screen screen = ScreenKit::CreateScreen("PopupOpenBox", parent, 26);
     auto* popup = screen.root->AddComponent<PopupOpenBox>();
@@ -85,7 +91,7 @@ PopupOpenBox* PopupOpenBox::Create(sky::Transform* parent) {
     // The reward panel: the rays, the title, the rewards and the claim button.
     sky::RectTransform* panel = sky::UiBuilder::CreateRect("RewardPanel", content, {1000.0f, 900.0f}, {0.0f, -280.0f});
     popup->rectPanel = panel;
-    sky::GameObject* group = Picture("Group", panel->transform(), kArt + std::string("burst_3"), {900.0f, 900.0f},
+    sky::GameObject* group = Picture("Group", panel->transform(), kArt + std::string("box_glow_3"), {900.0f, 900.0f},
                                      {0.0f, 60.0f});
     popup->objGroup = group;
     sky::Text* title = ScreenKit::LocTitle("Title", panel->transform(), REWARD_BOX, 58, {960.0f, 120.0f},
@@ -125,7 +131,6 @@ void PopupOpenBox::UpdateState() {
 }
 
 void PopupOpenBox::SetupItems() {
-    const auto& config = ItemCustomConfig::Default();
     for (size_t i = 0; i < itemsShow.size(); ++i) {
         auto* slot = itemsShow[i].get();
         if (slot == nullptr) continue;
@@ -134,7 +139,7 @@ void PopupOpenBox::SetupItems() {
         if (!shown) continue;
         slot->Inito(items[i]);
         slot->SetValueStyle(Tovrin::Collection::ValueStyle::Plus);
-        const ItemCustom custom = config.Get(items[i].Type);
+        const ItemCustom custom = RewardLook(items[i].Type);
         slot->SetScale(custom.Scale);
         slot->SetColor(custom.Color);
         if (custom.CurrencyType != Game::Data::CurrencyUIType::None) slot->SetSpriteCurrency(custom.CurrencyType);

@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/core/Routine.h"
 #include "game/data/ItemValue.h"
+#include "game/ui/Widgets.h"
 #include "game/ui/popup/BasePopup.h"
 
 namespace sky {
@@ -25,6 +26,10 @@ class ItemCountShow;
 namespace Game::UI::Popup {
 
 enum class OpenType { Box = 0, Card = 1 };
+
+// How a reward is drawn in the reward lists: the shared table's look for the kinds it names, and
+// the item's own icon at its size for the rest (never another kind's pile).
+Game::UI::ItemCustom RewardLook(Game::Data::ItemType type);
 
 // The reveal shared by the lucky boxes and the card packs: the reward panel slides in, the box
 // (or the card shuffle) drops onto its stage, the box bursts open and the rewards, the title and
