@@ -33,7 +33,7 @@ using Game::Data::ItemType;
 namespace {
 
 constexpr const char* kArt = "Sprites/UI/BoxWheel/";
-constexpr float kRowStep = 124.0f;
+constexpr float kRowStep = 100.0f;
 
 sky::Color Hex(const std::string& rgb, sky::Color fallback) {
     if (rgb.size() != 6) return fallback;
@@ -86,7 +86,7 @@ PopupOpenBox* OpenBoxPopup() {
 // ---- drop-rate line ----
 
 FrameDropRate* FrameDropRate::Create(sky::Transform* parent, sky::Vec2 position) {
-    sky::Image* bg = sky::UiBuilder::CreateImage("FrameDropRate", parent, sky::Color::White(), {760.0f, 110.0f},
+    sky::Image* bg = sky::UiBuilder::CreateImage("FrameDropRate", parent, sky::Color::White(), {760.0f, 90.0f},
                                                  position);
     bg->SetColor({1.0f, 1.0f, 1.0f, 0.12f});
     auto* frame = bg->gameObject()->AddComponent<FrameDropRate>();
@@ -124,7 +124,7 @@ PopupLuckyBoxDropRate* PopupLuckyBoxDropRate::Create(sky::Transform* parent) {
     auto* popup = screen.root->AddComponent<PopupLuckyBoxDropRate>();
     ScreenKit::Dialog dialog = ScreenKit::CreateDialog(screen.content->transform(), "_drop_rate", {900.0f, 1360.0f});
     dialog.close->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
-    popup->imgBox = Art("Box", dialog.panel->transform(), "", {200.0f, 200.0f}, {0.0f, 440.0f});
+    popup->imgBox = Art("Box", dialog.panel->transform(), "", {170.0f, 170.0f}, {0.0f, 460.0f});
     popup->listParent =
         sky::UiBuilder::CreateRect("List", dialog.panel->transform(), {780.0f, 900.0f}, {0.0f, -160.0f})->transform();
     ScreenKit::FinishScreen(screen);
@@ -151,7 +151,7 @@ void PopupLuckyBoxDropRate::UpdateState() {
     const auto& table = info.DropRate.Data();
     for (int i = 0; i < static_cast<int>(table.size()); ++i) {
         const auto& entry = table[static_cast<size_t>(i)];
-        FrameDropRate* row = FrameDropRate::Create(parent, {0.0f, 390.0f - kRowStep * static_cast<float>(i)});
+        FrameDropRate* row = FrameDropRate::Create(parent, {0.0f, 420.0f - kRowStep * static_cast<float>(i)});
         const ItemCustom look = RewardLook(entry.Type);
         auto icon = look.CurrencyType != Game::Data::CurrencyUIType::None ? CurrencyIcon(look.CurrencyType)
                                                                           : ItemIcon(entry.Type);
@@ -182,11 +182,12 @@ LuckyBoxFrame* LuckyBoxFrame::Create(sky::Transform* parent, sky::Vec2 position)
                                                         {20.0f, 70.0f});
     nameFrame->SetRaycastTarget(false);
     frame->nameFrame = nameFrame;
-    sky::Text* name = ScreenKit::LocTitle("Name", nameFrame->transform(), "", 40, {390.0f, 64.0f}, {},
-                                          sky::Color::White());
+    // Plain text: each box names its own text colour against its frame colour.
+    sky::Text* name = sky::UiBuilder::CreateText("Name", nameFrame->transform(), "", 40, {390.0f, 64.0f}, {});
+    name->SetFontStyle(sky::Text::FontStyle::Bold);
     frame->txtName = name;
-    frame->locName = name->gameObject()->GetComponent<sky::LocalizedText>();
-    sky::Text* details = sky::UiBuilder::CreateText("Details", t, "", 28, {400.0f, 110.0f}, {20.0f, -40.0f});
+    frame->locName = ScreenKit::Localize(name, "");
+    sky::Text* details = sky::UiBuilder::CreateText("Details", t, "", 28, {340.0f, 110.0f}, {10.0f, -40.0f});
     details->SetColor(UiStyle::kInk);
     frame->locDetail = ScreenKit::Localize(details, "");
 

@@ -13,6 +13,7 @@
 #include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/popup/PopupCampaign.h"
+#include "game/ui/popup/PopupLuckyBox.h"
 #include "game/ui/popup/PopupLuckyWheel.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupOpenBox.h"
@@ -102,6 +103,21 @@ TEST_P(BoxWheelScreenshotsTest, TheBoxOpeningStepByStep) {
     for (int i = 0; i < 300 && open->Stage() < 2; ++i) Step();
     Step(10);
     Shot("open_card_rewards");
+}
+
+TEST_P(BoxWheelScreenshotsTest, TheBoxesAndADropTable) {
+    Save()->LuckyBox_SetAmount(Game::Data::ItemType::BoxEpic, 2);
+    Popups()->Hide(PopupType::Home);
+    Popups()->Show(PopupType::LuckyBox);
+    Step(30);
+    auto* boxes = dynamic_cast<Game::UI::Popup::PopupLuckyBox*>(Popups()->GetPopup(PopupType::LuckyBox));
+    ASSERT_NE(boxes, nullptr);
+    ExpectButtonsOnScreen(boxes);
+    Shot("boxes");
+    boxes->ShowDropRate(4);
+    Step(30);
+    ExpectButtonsOnScreen(boxes->popupDropRate.get());
+    Shot("drop_rate");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoxWheelScreenshotsTest,
