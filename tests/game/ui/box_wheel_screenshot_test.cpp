@@ -120,6 +120,14 @@ TEST_P(BoxWheelScreenshotsTest, TheBoxesAndADropTable) {
     Shot("drop_rate");
 }
 
+TEST_P(BoxWheelScreenshotsTest, TheCardPacks) {
+    Popups()->Hide(PopupType::Home);
+    Popups()->Show(PopupType::TransformCard);
+    Step(30);
+    ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::TransformCard));
+    Shot("card_packs");
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, BoxWheelScreenshotsTest,
                          testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}));
 
