@@ -4,6 +4,7 @@
 #include "game/ui/popup/PopupLuckyBox.h"
 #include "game/ui/popup/PopupLuckyWheel.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupMoreCard.h"
 #include "game/ui/popup/PopupOpenBox.h"
 #include "game/ui/popup/PopupTransformCard.h"
 
@@ -14,4 +15,6 @@ void BuildBoxAndWheelScreens(sky::GameObject& root, Game::UI::Popup::PopupManage
     popups.Register(PopupLuckyBox::Create(parent, PopupLuckyBoxDropRate::Create(parent)));
     popups.Register(PopupTransformCard::Create(parent, PopupDropRateTransformCard::Create(parent)));
     popups.Register(PopupOpenBox::Create(parent));
+    // Held by the screens that point players to the boxes for more cards.
+    PopupMoreCard::Create(parent);
 }

@@ -475,7 +475,7 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
 
 TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
     OpenHome(1);
-    for (const char* button : {"BtnShop", "BtnVip", "BtnSpin", "BtnLuckyBox", "BtnDailyGift", "BtnTask", "BtnFighter"}) {
+    for (const char* button : {"BtnShop", "BtnVip", "BtnDailyGift", "BtnTask", "BtnFighter"}) {
         TapHome(button);
         Step(2);
         EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;

@@ -16,6 +16,7 @@
 #include "game/data/LuckyBoxData.h"
 #include "game/services/QZ_Control.h"
 #include "game/ui/popup/PopupLuckyBox.h"
+#include "game/ui/popup/PopupMoreCard.h"
 #include "game/ui/popup/PopupOpenBox.h"
 #include "tests/game/core/flow_fixture.h"
 
@@ -235,6 +236,23 @@ TEST_F(LuckyBoxTest, TheDropRatesListEveryEntryAndGoOnClose) {
     boxes->_OnClick_Close();
     Step(30);
     EXPECT_TRUE(Popups()->IsShow(PopupType::Home));
+}
+
+TEST_F(LuckyBoxTest, TheMoreCardsNoteLeadsToTheBoxes) {
+    OpenBoxes();
+    boxes->_OnClick_Close();
+    Step(30);
+    auto* note = sky::FindObjectOfType<Game::UI::Popup::PopupMoreCard>(true);
+    ASSERT_NE(note, nullptr);
+    int oks = 0;
+    note->onOk.AddListener(nullptr, [&] { ++oks; });
+    note->Show();
+    Step(20);
+    note->_OnClick_OK();
+    Step(30);
+    EXPECT_EQ(oks, 1);
+    EXPECT_FALSE(note->IsShow());
+    EXPECT_TRUE(Popups()->IsShow(PopupType::LuckyBox));
 }
 
 }  // namespace
