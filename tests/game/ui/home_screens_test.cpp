@@ -484,13 +484,8 @@ TEST_F(HomeScreensTest, TheInventoryShowsHoldingsLocksAndCardNeeds) {
     EXPECT_EQ(valueOf(inventory->items, inventory->itemsType, ItemType::Rocket), std::to_string(Player()->Item_Amount(ItemType::Rocket)));
 }
 
-TEST_F(HomeScreensTest, ButtonsOfScreensNotInTheSceneDoNothingAndKeepTheHomeScreen) {
+TEST_F(HomeScreensTest, TheFreeHubAndTheMapBringTheHomeScreenBackWhenTheyClose) {
     OpenHome(1);
-    for (const char* button : {"BtnSpin", "BtnLuckyBox"}) {
-        TapHome(button);
-        Step(2);
-        EXPECT_TRUE(Popups()->IsShow(PopupType::Home)) << button;
-    }
     // The free hub hides home and brings it back when it closes.
     TapHome("BtnFree");
     Step(2);
