@@ -60,6 +60,13 @@ protected:
         EnsureKeptObjects();
         Step();
     }
+    // Today's start-up screens (the daily gift, the raid screen) already seen, so the home screen
+    // comes up uncovered.
+    static void SeeTodaysStartUpScreens() {
+        Daily()->SetClaimDaily(true);
+        Daily()->SetClaimDailyX2(true);
+        Daily()->SetShowRaid(true);
+    }
     static void PassLevels(int count) {
         for (int i = 0; i < count; ++i) Player()->Level_SetState(i, Game::Data::DifficultType::Normal, false);
     }

@@ -31,6 +31,7 @@ protected:
         FlowTest::SetUp();
         Keep();
         PassLevels(1);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
         Tap({540.0f, 960.0f});

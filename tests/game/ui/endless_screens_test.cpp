@@ -56,6 +56,7 @@ protected:
     void OpenLobby() {
         Keep();
         PassLevels(12);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);

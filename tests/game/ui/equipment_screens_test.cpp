@@ -45,8 +45,7 @@ protected:
         PopupTutorialCampaign::SetUnlockBoss(true);
         PopupTutorialCampaign::SetUnlockEndless(true);
         Keep();
-        // The raid screen has opened itself today already.
-        Daily()->SetShowRaid(true);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);

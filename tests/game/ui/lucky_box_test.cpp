@@ -36,6 +36,7 @@ protected:
     void OpenBoxes() {
         Keep();
         PassLevels(1);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
         Tap({540.0f, 960.0f});

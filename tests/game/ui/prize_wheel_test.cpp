@@ -110,6 +110,7 @@ protected:
     void OpenWheel() {
         Keep();
         PassLevels(1);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
         Tap({540.0f, 960.0f});

@@ -44,6 +44,7 @@ protected:
     void OpenHomeScene() {
         Keep();
         PassLevels(1);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step(2);
     }

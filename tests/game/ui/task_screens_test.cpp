@@ -53,8 +53,7 @@ protected:
     void OpenHome(int passed) {
         Keep();
         PassLevels(passed);
-        // The raid screen has opened itself today already.
-        Daily()->SetShowRaid(true);
+        SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
         Tap(kScreenCentre);
