@@ -22,30 +22,30 @@ namespace {
 constexpr float kPartExplosionScale = 1.3f;
 }
 
-Done_DestroyByContact* AddPartBody(sky::Transform* parent, const PartSpec& spec) {
-    sky::GameObject* object = sky::GameObject::Create(spec.name, parent);
-    object->transform()->SetLocalPosition(spec.local);
+Done_DestroyByContact* AddPartBody(sky::Transform* parent, const PartLayout& layout) {
+    sky::GameObject* object = sky::GameObject::Create(layout.name, parent);
+    object->transform()->SetLocalPosition(layout.local);
     object->SetTag(std::string(Game::Core::Tags::kEnemy));
     object->SetLayer(Game::Core::Layers::kEnemy);
     auto* collider = object->AddComponent<sky::CircleCollider2D>();
     collider->SetIsTrigger(true);
-    collider->SetRadius(spec.radius);
+    collider->SetRadius(layout.radius);
     collider->SetEnabled(false);
     auto* body = object->AddComponent<Done_DestroyByContact>();
     body->Mycollider2D = collider;
     body->isBoss = true;
-    body->specialBoss = spec.kind;
-    body->NoMiniBoss1Part = spec.partNumber;
+    body->specialBoss = layout.kind;
+    body->NoMiniBoss1Part = layout.partNumber;
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kPartExplosionScale;
-    if (!spec.rig.empty()) {
+    if (!layout.rig.empty()) {
         sky::GameObject* anim = sky::GameObject::Create("Anim", object->transform());
-        anim->transform()->SetLocalScale({spec.lookScale, spec.lookScale, 1.0f});
+        anim->transform()->SetLocalScale({layout.lookScale, layout.lookScale, 1.0f});
         auto* skeleton = anim->AddComponent<sky::SkeletonAnimation>();
-        EnemyLook::SetRig(*skeleton, spec.rig);
-        skeleton->SetInitialSkinName(spec.skin);
+        EnemyLook::SetRig(*skeleton, layout.rig);
+        skeleton->SetInitialSkinName(layout.skin);
         skeleton->Initialize();
-        anim->AddComponent<sky::SkeletonRenderer>()->SetSortingOrder(spec.sortingOrder);
+        anim->AddComponent<sky::SkeletonRenderer>()->SetSortingOrder(layout.sortingOrder);
         skeleton->SetAnimation(0, "idle", true);
         body->skeletonEnemy = skeleton;
     }

@@ -15,7 +15,7 @@ class Transform;
 // and look, and the explosion shown where a part falls.
 namespace Bosses {
 
-struct PartSpec {
+struct PartLayout {
     const char* name = "Part";
     std::string rig;             // Anim/<rig>
     std::string skin = "default";
@@ -29,7 +29,7 @@ struct PartSpec {
 
 // A child of `parent` that is an enemy body of its own (tag "Enemy", a trigger collider that starts
 // off), drawn by its rig, dying with the boss explosion.
-Done_DestroyByContact* AddPartBody(sky::Transform* parent, const PartSpec& spec);
+Done_DestroyByContact* AddPartBody(sky::Transform* parent, const PartLayout& layout);
 // The pooled boss explosion at `position`.
 void SpawnExplosion(sky::Vec3 position, float scale);
 // The fighter's position (the origin without a fighter).

@@ -35,9 +35,9 @@ const std::vector<std::string>& PictureNames() {
 constexpr float kMuzzleY = -0.9f;
 
 using P = BulletPattern;
-using Specs = std::vector<ShotSpec>;
+using Plans = std::vector<ShotPlan>;
 
-ShotSpec S(P pattern, Picture picture, float after) { return ShotSpec(pattern, picture, after); }
+ShotPlan S(P pattern, Picture picture, float after) { return ShotPlan(pattern, picture, after); }
 
 // --- The seven bosses of the template scheme ------------------------------------------------------
 // Each list below is the Normal list; Hard and Hell fire the same list faster and thicker, and the
@@ -45,7 +45,7 @@ ShotSpec S(P pattern, Picture picture, float after) { return ShotSpec(pattern, p
 
 // The star chick of the nest turrets: sprays at the fighter, crossing fans from the turrets, snaking
 // lines and sniper pairs.
-Specs AstroChickList() {
+Plans AstroChickList() {
     return {
         S(P::RandomLockOn, kOrb, 1.5f).Bullets(16, 3.0f).Fan(40.0f, 2.2f, 3.4f, 0.02f, 0.05f),
         S(P::NWay, kFan, 1.1f).Bullets(20, 2.8f).Ways(5, 14.0f).Center(180.0f).Lines(0.18f),
@@ -63,7 +63,7 @@ Specs AstroChickList() {
 
 // The armoured egg: bursts from its shell, aimed strings, a swinging fan and a finale of three
 // staggered fans before a volley of seeds.
-Specs BalutList() {
+Plans BalutList() {
     return {
         S(P::RandomLockOn, kOrb, 1.4f).Bullets(18, 3.0f).Fan(50.0f, 2.0f, 3.4f, 0.0f, 0.03f).At(0.0f, 0.1f),
         S(P::NWay, kFan, 1.2f).Bullets(21, 2.8f).Ways(7, 13.0f).Lines(0.22f),
@@ -79,7 +79,7 @@ Specs BalutList() {
 
 // The spider: sniper threads, homing spinnerets, a web spray and rings with a gap to slip through.
 // The daily factor touches its first eight steps; the ninth, a closing aimed fan, keeps its time.
-Specs SpiderList() {
+Plans SpiderList() {
     return {
         S(P::LinearLockOn, kAim, 1.0f).Bullets(8, 4.0f).Between(0.08f),
         S(P::Homing, kSeed, 1.8f).Bullets(6, 2.2f).Between(0.2f).Homing(70.0f).At(0.0f, 1.65f),
@@ -95,7 +95,7 @@ Specs SpiderList() {
 
 // The donkey-eared chicken of the talons: kicks of aimed and straight strings, a stamp of random
 // bullets, twin seeds and braided waves.
-Specs DonkeyList() {
+Plans DonkeyList() {
     return {
         S(P::LinearLockOn, kAim, 0.5f).Bullets(6, 4.0f).Between(0.09f).At(-0.5f, 0.0f),
         S(P::LinearLockOn, kAim, 1.3f).Bullets(6, 4.0f).Between(0.09f).At(0.5f, 0.0f),
@@ -112,7 +112,7 @@ Specs DonkeyList() {
 }
 
 // The saw-armed chicken: its saws throw whirling arms of bullets.
-Specs SawerList() {
+Plans SawerList() {
     return {
         S(P::NWay, kFan, 1.1f).Bullets(21, 2.8f).Ways(7, 14.0f).Lines(0.22f),
         S(P::Random, kOrb, 1.4f).Bullets(22, 2.6f).Center(180.0f).Fan(120.0f, 1.8f, 3.1f, 0.015f, 0.03f),
@@ -128,7 +128,7 @@ Specs SawerList() {
 
 // The cloaked knight: drumstick blows at the fighter, a whirling cape, a lance of spiralling bullets
 // and a swinging aimed fan.
-Specs CloakKnightList() {
+Plans CloakKnightList() {
     return {
         S(P::RandomLockOn, kOrb, 1.4f).Bullets(18, 3.0f).Fan(36.0f, 2.2f, 3.6f, 0.01f, 0.04f).At(-0.95f, 0.7f),
         S(P::MultiSpiral, kOrb, 1.6f).Bullets(40, 2.2f).Spin(180.0f, 11.0f, 5).Between(0.1f),
@@ -140,7 +140,7 @@ Specs CloakKnightList() {
 }
 
 // The pirate ship: a broadside scatter, spinning cannon-balls and aimed cannon shots from both sides.
-Specs StarPirateshipList() {
+Plans StarPirateshipList() {
     return {
         S(P::Random, kOrb, 1.4f).Bullets(24, 2.6f).Center(180.0f).Fan(130.0f, 1.8f, 3.1f, 0.015f, 0.03f).At(0.0f, 0.15f),
         S(P::Spiral, kOrb, 1.4f).Bullets(48, 2.3f).Spin(180.0f, 15.0f).Between(0.03f),
@@ -155,7 +155,7 @@ Specs StarPirateshipList() {
 
 struct SchemeBoss {
     TemplateScheme scheme;
-    Specs (*list)();
+    Plans (*list)();
 };
 
 const SchemeBoss* SchemeOf(int id) {
@@ -192,7 +192,7 @@ BaseBoss* BuildScheme(sky::GameObject& root, Done_DestroyByContact& body, int id
     boss->scheme = def.scheme;
     boss->skeletonAnim = body.skeletonEnemy;
     const auto sprites = PatternSprites(id, PictureNames());
-    const Specs list = def.list();
+    const Plans list = def.list();
     sky::GameObject* guns = Holder(root, "Guns");
     if (def.scheme.onRack) boss->rack = guns->transform();
     for (int d = 0; d < 3; ++d)
@@ -214,7 +214,7 @@ BaseBoss* BuildLV24(sky::GameObject& root, Done_DestroyByContact& body) {
     boss->templateBossDailyChallenger2 = LV24_W10_BOSS::AuthoredDailyRows();
     const auto sprites = PatternSprites(5, PictureNames());
     // The numbers come from the rows at start; these give each step its kind, picture and place.
-    const Specs list = {
+    const Plans list = {
         S(P::RandomLockOn, kOrb, 3.0f),
         S(P::Spiral, kFan, 5.0f),
         S(P::NWay, kFan, 3.0f).At(-0.95f, 0.7f),
@@ -240,7 +240,7 @@ BaseBoss* BuildLV24(sky::GameObject& root, Done_DestroyByContact& body) {
 BaseBoss* BuildLv44(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<BossLv44>();
     boss->skeletonAnim = body.skeletonEnemy;
-    const Specs list = {
+    const Plans list = {
         S(P::NWayLockOn, kAim, 0.6f).Bullets(12, 3.4f).Ways(3, 10.0f).Lines(0.12f).At(-0.95f, 0.6f),
         S(P::NWayLockOn, kAim, 0.6f).Bullets(12, 3.4f).Ways(3, 10.0f).Lines(0.12f).At(0.95f, 0.6f),
         S(P::NWay, kFan, 1.4f).Bullets(28, 2.8f).Ways(7, 14.0f).Lines(0.2f),
@@ -258,7 +258,7 @@ BaseBoss* BuildLv44(sky::GameObject& root, Done_DestroyByContact& body) {
 // and aimed splashes; its first seventeen steps quicken on the harder difficulties.
 BaseBoss* BuildLV60(sky::GameObject& root, Done_DestroyByContact&) {
     auto* boss = root.AddComponent<BOSSLV60>();
-    Specs list;
+    Plans list;
     for (int round = 0; round < 4; ++round) {
         const float side = round % 2 == 0 ? -1.05f : 1.05f;
         const float turn = round % 2 == 0 ? 13.0f : -13.0f;
@@ -275,7 +275,7 @@ BaseBoss* BuildLV60(sky::GameObject& root, Done_DestroyByContact&) {
 // The orbiting boss: rings of bullets turn about it like its orbit.
 BaseBoss* BuildLV28(sky::GameObject& root, Done_DestroyByContact&) {
     auto* boss = root.AddComponent<BOSS_LV28>();
-    const Specs list = {
+    const Plans list = {
         S(P::MultiSpiral, kOrb, 1.4f).Bullets(48, 2.2f).Spin(0.0f, 9.0f, 6).Between(0.1f).At(0.0f, 0.9f),
         S(P::NWayLockOn, kAim, 1.0f).Bullets(15, 3.2f).Ways(5, 12.0f).Lines(0.18f),
         S(P::HoleCircleLockOn, kOrb, 1.4f).Bullets(28, 2.5f).Spin(0.0f, 0.0f).Hole(180.0f, 54.0f).At(0.0f, 0.9f),

@@ -61,32 +61,32 @@ const ShotTuning& TuningOf(int difficulty) {
 }
 
 sky::ShotController* BuildController(sky::GameObject& parent, const std::string& name,
-                                     const std::vector<ShotSpec>& specs,
+                                     const std::vector<ShotPlan>& plans,
                                      const std::vector<std::shared_ptr<sky::Sprite>>& sprites,
                                      const ShotTuning& tuning) {
     sky::GameObject* holder = sky::GameObject::Create(name, parent.transform());
     auto* controller = holder->AddComponent<sky::ShotController>();
     controller->SetLoop(true);
     int index = 0;
-    for (const ShotSpec& spec : specs) {
+    for (const ShotPlan& plan : plans) {
         sky::GameObject* object = sky::GameObject::Create(name + "_" + std::to_string(index++), holder->transform());
-        object->transform()->SetLocalPosition({spec.x, spec.y, 0.0f});
+        object->transform()->SetLocalPosition({plan.x, plan.y, 0.0f});
         auto* shot = object->AddComponent<sky::Shot>();
-        shot->SetPattern(spec.pattern);
-        sky::ShotParams p = spec.params;
+        shot->SetPattern(plan.pattern);
+        sky::ShotParams p = plan.params;
         p.speed *= tuning.speed;
         p.randomSpeedMin *= tuning.speed;
         p.randomSpeedMax *= tuning.speed;
-        p.bulletCount = TunedCount(spec.pattern, p, tuning.count);
+        p.bulletCount = TunedCount(plan.pattern, p, tuning.count);
         shot->SetParams(p);
         sky::BulletStyle style;
         if (!sprites.empty()) {
-            const size_t pick = spec.sprite >= 0 && spec.sprite < static_cast<int>(sprites.size()) ? static_cast<size_t>(spec.sprite) : 0u;
+            const size_t pick = plan.sprite >= 0 && plan.sprite < static_cast<int>(sprites.size()) ? static_cast<size_t>(plan.sprite) : 0u;
             style.sprite = sprites[pick];
         }
         style.radius = kBulletRadius;
         shot->SetBulletStyle(style);
-        controller->AddEntry(shot, spec.afterDelay * tuning.rest);
+        controller->AddEntry(shot, plan.afterDelay * tuning.rest);
     }
     holder->SetActive(false);
     return controller;

@@ -19,7 +19,7 @@ namespace Bosses {
 
 // One authored step of a boss's shot list: the pattern, its numbers, which of the boss's bullet
 // pictures it wears and how long the list waits after it before the next step.
-struct ShotSpec {
+struct ShotPlan {
     sky::BulletPattern pattern = sky::BulletPattern::NWay;
     sky::ShotParams params;
     int sprite = 0;
@@ -28,44 +28,44 @@ struct ShotSpec {
     float x = 0.0f;
     float y = 0.0f;
 
-    ShotSpec(sky::BulletPattern kind, int picture, float after) : pattern(kind), sprite(picture), afterDelay(after) {
+    ShotPlan(sky::BulletPattern kind, int picture, float after) : pattern(kind), sprite(picture), afterDelay(after) {
         params.useAutoRelease = true;
         params.autoReleaseTime = 9.0f;
     }
-    ShotSpec& At(float px, float py) {
+    ShotPlan& At(float px, float py) {
         x = px;
         y = py;
         return *this;
     }
-    ShotSpec& Bullets(int count, float speed) {
+    ShotPlan& Bullets(int count, float speed) {
         params.bulletCount = count;
         params.speed = speed;
         return *this;
     }
-    ShotSpec& Ways(int ways, float step) {
+    ShotPlan& Ways(int ways, float step) {
         params.wayCount = ways;
         params.angleStep = step;
         return *this;
     }
-    ShotSpec& Center(float angle) {
+    ShotPlan& Center(float angle) {
         params.centerAngle = angle;
         return *this;
     }
-    ShotSpec& Lines(float delay) {
+    ShotPlan& Lines(float delay) {
         params.lineDelay = delay;
         return *this;
     }
-    ShotSpec& Between(float delay) {
+    ShotPlan& Between(float delay) {
         params.betweenDelay = delay;
         return *this;
     }
-    ShotSpec& Spin(float start, float shift, int arms = 1) {
+    ShotPlan& Spin(float start, float shift, int arms = 1) {
         params.startAngle = start;
         params.shiftAngle = shift;
         params.spiralWayCount = arms;
         return *this;
     }
-    ShotSpec& Fan(float range, float speedMin, float speedMax, float delayMin = 0.0f, float delayMax = 0.0f) {
+    ShotPlan& Fan(float range, float speedMin, float speedMax, float delayMin = 0.0f, float delayMax = 0.0f) {
         params.angleRange = range;
         params.randomSpeedMin = speedMin;
         params.randomSpeedMax = speedMax;
@@ -73,21 +73,21 @@ struct ShotSpec {
         params.randomDelayMax = delayMax;
         return *this;
     }
-    ShotSpec& Hole(float center, float size) {
+    ShotPlan& Hole(float center, float size) {
         params.holeCenterAngle = center;
         params.holeSize = size;
         return *this;
     }
-    ShotSpec& Homing(float turn) {
+    ShotPlan& Homing(float turn) {
         params.homingTurnSpeed = turn;
         return *this;
     }
-    ShotSpec& Wave(float speed, float range) {
+    ShotPlan& Wave(float speed, float range) {
         params.waveSpeed = speed;
         params.waveRange = range;
         return *this;
     }
-    ShotSpec& Accelerate(float speed, float turn = 0.0f) {
+    ShotPlan& Accelerate(float speed, float turn = 0.0f) {
         params.accelerationSpeed = speed;
         params.accelerationTurn = turn;
         return *this;
@@ -105,11 +105,11 @@ struct ShotTuning {
 // The tunings of Normal, Hard and Hell for the pattern bosses.
 const ShotTuning& TuningOf(int difficulty);
 
-// A looping shot controller on a new child `name` of `parent`, one shot per spec on its own child,
+// A looping shot controller on a new child `name` of `parent`, one shot per plan on its own child,
 // switched off until its boss starts it. The controller's and every shot's sound is the pattern
 // channel's source.
 sky::ShotController* BuildController(sky::GameObject& parent, const std::string& name,
-                                     const std::vector<ShotSpec>& specs,
+                                     const std::vector<ShotPlan>& plans,
                                      const std::vector<std::shared_ptr<sky::Sprite>>& sprites,
                                      const ShotTuning& tuning = {});
 

@@ -95,16 +95,16 @@ std::vector<MiniBoss10::Info_Dificulty_Boss> TwinThrowDaily() {
 template <class Boss>
 void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
     for (int i = 0; i < TwinBoss::kTwins; ++i) {
-        PartSpec spec;
-        spec.name = i == 0 ? "Twin0" : "Twin1";
-        spec.rig = rig;
-        spec.skin = i == 0 ? "default" : "twin";
-        spec.radius = 0.75f;
-        spec.kind = SpecialBoss::BossPart;
-        spec.partNumber = i;
-        spec.sortingOrder = kPartOrder;
-        spec.local = {i == 0 ? -1.3f : 1.3f, 0.0f, 0.0f};
-        Done_DestroyByContact* twin = AddPartBody(root.transform(), spec);
+        PartLayout layout;
+        layout.name = i == 0 ? "Twin0" : "Twin1";
+        layout.rig = rig;
+        layout.skin = i == 0 ? "default" : "twin";
+        layout.radius = 0.75f;
+        layout.kind = SpecialBoss::BossPart;
+        layout.partNumber = i;
+        layout.sortingOrder = kPartOrder;
+        layout.local = {i == 0 ? -1.3f : 1.3f, 0.0f, 0.0f};
+        Done_DestroyByContact* twin = AddPartBody(root.transform(), layout);
         boss.TwentBoss[static_cast<size_t>(i)] = twin->gameObject();
         boss.collider2D_2[static_cast<size_t>(i)] = twin->Mycollider2D.get();
         boss.done_DestroyByContact_2[static_cast<size_t>(i)] = twin;
@@ -207,13 +207,13 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
     boss->Group4Boss = ring;
     if (sky::SkeletonAnimation* look = body.skeletonEnemy.get()) look->transform()->SetParent(ring->transform(), false);
     for (int h = 0; h < MiniBoss1::kHalves; ++h) {
-        PartSpec spec;
-        spec.name = h == 0 ? "Half0" : "Half1";
-        spec.radius = 0.7f;
-        spec.kind = SpecialBoss::MiniBoss1Tachdoi;
-        spec.partNumber = h;
-        spec.local = {h == 0 ? -1.1f : 1.1f, -0.6f, 0.0f};
-        Done_DestroyByContact* half = AddPartBody(root.transform(), spec);
+        PartLayout layout;
+        layout.name = h == 0 ? "Half0" : "Half1";
+        layout.radius = 0.7f;
+        layout.kind = SpecialBoss::MiniBoss1Tachdoi;
+        layout.partNumber = h;
+        layout.local = {h == 0 ? -1.1f : 1.1f, -0.6f, 0.0f};
+        Done_DestroyByContact* half = AddPartBody(root.transform(), layout);
         half->miniBoss1 = boss;
         boss->GroupTachDoi[static_cast<size_t>(h)] = half->gameObject();
         boss->GroupTachDoi2[static_cast<size_t>(h)] = half->transform();
@@ -222,15 +222,15 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
         half->gameObject()->SetActive(false);
     }
     for (int q = 0; q < MiniBoss1::kQuarters; ++q) {
-        PartSpec spec;
+        PartLayout layout;
         const std::string name = "Quarter" + std::to_string(q);
-        spec.name = name.c_str();
-        spec.rig = "Boss/Boss20_quarter";
-        spec.radius = 0.5f;
-        spec.kind = SpecialBoss::MiniBoss1Tach4;
-        spec.partNumber = q;
-        spec.sortingOrder = kPartOrder + 1;
-        Done_DestroyByContact* quarter = AddPartBody(ring->transform(), spec);
+        layout.name = name.c_str();
+        layout.rig = "Boss/Boss20_quarter";
+        layout.radius = 0.5f;
+        layout.kind = SpecialBoss::MiniBoss1Tach4;
+        layout.partNumber = q;
+        layout.sortingOrder = kPartOrder + 1;
+        Done_DestroyByContact* quarter = AddPartBody(ring->transform(), layout);
         quarter->miniBoss1 = boss;
         boss->FourBoss[static_cast<size_t>(q)] = quarter->gameObject();
         boss->Boss_4[static_cast<size_t>(q)] = quarter;
@@ -295,15 +295,15 @@ BaseBoss* BuildKnight(sky::GameObject& root, Done_DestroyByContact& body) {
     boss->physicMaterial = sky::PhysicsMaterial2D::Create("NuggetBounce", 0.0f, 0.85f);
     boss->walls = AddWalls(root);
     for (int i = 0; i < MiniBoss3::kSmall; ++i) {
-        PartSpec spec;
+        PartLayout layout;
         const std::string name = "Nugget" + std::to_string(i);
-        spec.name = name.c_str();
-        spec.rig = "Boss/Boss28_small";
-        spec.radius = 0.42f;
-        spec.kind = SpecialBoss::ChildrMiniBoss3;
-        spec.partNumber = i;
-        spec.sortingOrder = kPartOrder + 1;
-        Done_DestroyByContact* small = AddPartBody(root.transform(), spec);
+        layout.name = name.c_str();
+        layout.rig = "Boss/Boss28_small";
+        layout.radius = 0.42f;
+        layout.kind = SpecialBoss::ChildrMiniBoss3;
+        layout.partNumber = i;
+        layout.sortingOrder = kPartOrder + 1;
+        Done_DestroyByContact* small = AddPartBody(root.transform(), layout);
         sky::CircleCollider2D* collider = small->Mycollider2D.get();
         // The chicks are solid, so they bounce off the walls and off each other.
         collider->SetIsTrigger(false);

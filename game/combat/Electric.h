@@ -43,7 +43,7 @@ public:
     // 0: a partner to the right; 1: the same for a meteorite (a shorter reach); 2: the partner the
     // caller set; 3: the meteorite thrown before this one. Other values: no link.
     int TYPE_OF_ELECTRIC = 0;
-    // The partner body (the Part's `Target`).
+    // The partner body (the link's `Target`).
     sky::UseRef<Done_DestroyByContact> partner;
 
     bool IsElectricRunning() const { return findSuccess; }

@@ -178,17 +178,17 @@ std::string FighterAsset(int id) {
 
 constexpr float kPreviewScale = 260.0f;
 
-struct ItemSpec {
+struct ItemPrice {
     ItemType type;
     int price;
 };
 // Coin prices of one more of each, balanced against the campaign's coin rewards.
-constexpr std::array<ItemSpec, 5> kBoosters{{{ItemType::B, 400},
+constexpr std::array<ItemPrice, 5> kBoosters{{{ItemType::B, 400},
                                              {ItemType::P, 500},
                                              {ItemType::Heart, 600},
                                              {ItemType::Rocket, 450},
                                              {ItemType::Shield, 450}}};
-constexpr std::array<ItemSpec, 7> kTokens{{{ItemType::Fighter1, 800},
+constexpr std::array<ItemPrice, 7> kTokens{{{ItemType::Fighter1, 800},
                                            {ItemType::Fighter2, 1000},
                                            {ItemType::Fighter3, 1200},
                                            {ItemType::Fighter4, 1500},
@@ -196,15 +196,15 @@ constexpr std::array<ItemSpec, 7> kTokens{{{ItemType::Fighter1, 800},
                                            {ItemType::Fighter6, 2100},
                                            {ItemType::Fighter7, 2500}}};
 
-ButtonChooseItem* CreateItemToggle(sky::Transform* parent, const ItemSpec& spec, sky::Vec2 at, PopupBuyBooster* buy) {
-    sky::Image* bg = sky::UiBuilder::CreateImage("Item" + std::to_string(static_cast<int>(spec.type)), parent,
+ButtonChooseItem* CreateItemToggle(sky::Transform* parent, const ItemPrice& item, sky::Vec2 at, PopupBuyBooster* buy) {
+    sky::Image* bg = sky::UiBuilder::CreateImage("Item" + std::to_string(static_cast<int>(item.type)), parent,
                                                  sky::Color::White(), {156.0f, 156.0f}, at);
     auto* colour = bg->gameObject()->AddComponent<Game::UI::ButtonColorControl>();
     colour->imgBtn = bg;
     auto* button = bg->gameObject()->AddComponent<sky::Button>();
     auto* toggle = bg->gameObject()->AddComponent<ButtonChooseItem>();
-    toggle->type = spec.type;
-    toggle->price = spec.price;
+    toggle->type = item.type;
+    toggle->price = item.price;
     toggle->scale = 1.0f;
     toggle->btnColor = colour;
     toggle->popupBuyBooster = buy;

@@ -60,13 +60,13 @@ protected:
 
     // A list of `n` steps: a random lock-on shot (speeds 2 to 3, speed 4), then N-way shots at speed
     // 4; the after-delays are 3, 2, 2, 2...
-    static std::vector<Bosses::ShotSpec> List(int n) {
-        std::vector<Bosses::ShotSpec> specs;
+    static std::vector<Bosses::ShotPlan> List(int n) {
+        std::vector<Bosses::ShotPlan> plans;
         for (int i = 0; i < n; ++i) {
             const BulletPattern kind = i == 0 ? BulletPattern::RandomLockOn : BulletPattern::NWay;
-            specs.push_back(Bosses::ShotSpec(kind, 0, i == 0 ? 3.0f : 2.0f).Bullets(3, 4.0f).Ways(3, 10.0f).Fan(30.0f, 2.0f, 3.0f));
+            plans.push_back(Bosses::ShotPlan(kind, 0, i == 0 ? 3.0f : 2.0f).Bullets(3, 4.0f).Ways(3, 10.0f).Fan(30.0f, 2.0f, 3.0f));
         }
-        return specs;
+        return plans;
     }
 
     TemplateSchemeBoss* SchemeBoss(TemplateScheme scheme, int entries = 2) {
@@ -249,14 +249,14 @@ TEST_F(BarePatternBossTest, TheDonkeyTakesItsDailyHealthFromTheDailyRow) {
 }
 
 TEST_F(BarePatternBossTest, HarderDifficultiesFireFasterThickerVolleysInWholeLinesWithShorterRests) {
-    using Bosses::ShotSpec;
-    const std::vector<ShotSpec> specs = {ShotSpec(BulletPattern::NWay, 0, 2.0f).Bullets(20, 3.0f).Ways(5, 10.0f),
-                                         ShotSpec(BulletPattern::MultiSpiral, 0, 1.0f).Bullets(12, 2.0f).Spin(0.0f, 10.0f, 4),
-                                         ShotSpec(BulletPattern::Random, 0, 1.0f).Bullets(10, 2.0f).Fan(90.0f, 1.0f, 2.0f)};
+    using Bosses::ShotPlan;
+    const std::vector<ShotPlan> plans = {ShotPlan(BulletPattern::NWay, 0, 2.0f).Bullets(20, 3.0f).Ways(5, 10.0f),
+                                         ShotPlan(BulletPattern::MultiSpiral, 0, 1.0f).Bullets(12, 2.0f).Spin(0.0f, 10.0f, 4),
+                                         ShotPlan(BulletPattern::Random, 0, 1.0f).Bullets(10, 2.0f).Fan(90.0f, 1.0f, 2.0f)};
     for (int d = 0; d < 3; ++d) {
         SCOPED_TRACE(d);
         const Bosses::ShotTuning& t = Bosses::TuningOf(d);
-        sky::ShotController* c = Bosses::BuildController(*object, "D" + std::to_string(d), specs, {}, t);
+        sky::ShotController* c = Bosses::BuildController(*object, "D" + std::to_string(d), plans, {}, t);
         const auto shots = Bosses::ShotsOf(c);
         EXPECT_EQ(shots[0]->params().bulletCount % 5, 0) << "whole lines of five";
         EXPECT_EQ(shots[1]->params().bulletCount % 4, 0) << "whole turns of four arms";
@@ -266,7 +266,7 @@ TEST_F(BarePatternBossTest, HarderDifficultiesFireFasterThickerVolleysInWholeLin
         EXPECT_FLOAT_EQ(c->afterDelay(0), 2.0f * t.rest);
         EXPECT_FALSE(c->gameObject()->activeSelf()) << "off until its boss starts it";
     }
-    EXPECT_EQ(Bosses::ShotsOf(Bosses::BuildController(*object, "Hell", specs, {}, Bosses::TuningOf(2)))[0]->params().bulletCount, 30);
+    EXPECT_EQ(Bosses::ShotsOf(Bosses::BuildController(*object, "Hell", plans, {}, Bosses::TuningOf(2)))[0]->params().bulletCount, 30);
     EXPECT_LT(Bosses::TuningOf(2).rest, Bosses::TuningOf(1).rest);
     EXPECT_GT(Bosses::TuningOf(2).speed, Bosses::TuningOf(1).speed);
 }
@@ -378,9 +378,9 @@ protected:
         boss->ApplyRecord(5);
         const BulletPattern kinds[] = {BulletPattern::RandomLockOn, BulletPattern::Spiral, BulletPattern::NWay,
                                        BulletPattern::Homing,       BulletPattern::NWay,   BulletPattern::MultiSpiral};
-        std::vector<Bosses::ShotSpec> specs;
-        for (BulletPattern k : kinds) specs.emplace_back(k, 0, 1.0f);
-        sky::ShotController* controller = Bosses::BuildController(*object, "Patterns", specs, {});
+        std::vector<Bosses::ShotPlan> plans;
+        for (BulletPattern k : kinds) plans.emplace_back(k, 0, 1.0f);
+        sky::ShotController* controller = Bosses::BuildController(*object, "Patterns", plans, {});
         boss->patternShotCtrl = controller;
         const auto shots = Bosses::ShotsOf(controller);
         boss->PatternRandomLockOnShot = shots[0];
