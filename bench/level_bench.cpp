@@ -4,7 +4,8 @@
 //   against the 16.7 ms frame budget (goal: at most 1 ms);
 // - a whole campaign level played headless by the scripted test player, game time against real
 //   time (goal: at least 500x), and the process's peak resident memory (goal: at most 150 MB).
-// SKY_BENCH_BOSS picks the boss of the dense frame (default: the densest pattern boss).
+// SKY_BENCH_BOSS picks the boss of the dense frame (default: the hen of level 20, whose volleys
+// are pooled bullet objects; bench/pattern_boss_bench measures the pattern bosses).
 #include <benchmark/benchmark.h>
 
 #include <chrono>

@@ -34,6 +34,9 @@ namespace {
 std::atomic<long long> g_allocations{0};
 }  // namespace
 
+// These replace the global allocation functions with malloc and free, so the optimiser sees a
+// free of what a (replaced) new returned and warns of a mismatch that cannot happen.
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
 void* operator new(std::size_t size) {
     g_allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
