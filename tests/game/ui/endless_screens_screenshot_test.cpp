@@ -17,6 +17,7 @@
 #include "game/ui/popup/PopupEndless.h"
 #include "game/ui/popup/PopupEndlessRun.h"
 #include "game/ui/popup/PopupManager.h"
+#include "tests/support/ScreenChecks.h"
 #include "tests/game/ui/LevelUiFixture.h"
 
 namespace {
@@ -47,15 +48,7 @@ protected:
     std::string Shot(const std::string& name) { return Screenshot("endless_" + name + "_" + GetParam().tag); }
 
     void ExpectButtonsOnScreen(const sky::Component* popup) {
-        for (sky::Button* button : popup->gameObject()->GetComponentsInChildren<sky::Button>(false)) {
-            if (button->GetComponentInParent<sky::ScrollRect>() != nullptr) continue;
-            sky::Vec3 corners[4];
-            button->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
-            EXPECT_GE(corners[0].x, -1.0f) << button->gameObject()->Name();
-            EXPECT_GE(corners[0].y, -1.0f) << button->gameObject()->Name();
-            EXPECT_LE(corners[2].x, GetParam().width + 1.0f) << button->gameObject()->Name();
-            EXPECT_LE(corners[2].y, GetParam().height + 1.0f) << button->gameObject()->Name();
-        }
+        skytest::ExpectButtonsOnScreen(popup, static_cast<float>(GetParam().width), static_cast<float>(GetParam().height));
     }
 };
 

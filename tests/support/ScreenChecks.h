@@ -1,0 +1,26 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+
+namespace skytest {
+
+// Every button under the popup, outside scroll lists, lies within a screen of this size.
+inline void ExpectButtonsOnScreen(const sky::Component* popup, float width, float height) {
+    for (sky::Button* button : popup->gameObject()->GetComponentsInChildren<sky::Button>(false)) {
+        if (button->GetComponentInParent<sky::ScrollRect>() != nullptr) continue;
+        sky::Vec3 corners[4];
+        button->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
+        EXPECT_GE(corners[0].x, -1.0f) << button->gameObject()->Name();
+        EXPECT_GE(corners[0].y, -1.0f) << button->gameObject()->Name();
+        EXPECT_LE(corners[2].x, width + 1.0f) << button->gameObject()->Name();
+        EXPECT_LE(corners[2].y, height + 1.0f) << button->gameObject()->Name();
+    }
+}
+
+}  // namespace skytest
