@@ -18,6 +18,7 @@
 #include "game/services/AnalyticsTracking.h"
 #include "game/services/NetManager.h"
 #include "game/services/QZ_Control.h"
+#include "game/services/QZ_Pelvane.h"
 #include "game/scenes/HomeScreensBuilder.h"
 #include "game/services/RemoteSetting.h"
 #include "game/ui/popup/PopupLoadScene.h"
@@ -96,6 +97,7 @@ void EnsureKeptObjects() {
     sky::GameObject::Create("OptimizeGame", kept->transform())->AddComponent<OptimizeGame>();
     sky::GameObject::Create("AnalyticsTracking", kept->transform())->AddComponent<VMNetWork::AnalyticsTracking>();
     sky::GameObject::Create("RemoteSetting", kept->transform())->AddComponent<VMNetWork::RemoteSetting>();
+    sky::GameObject::Create("QZ_Pelvane", kept->transform())->AddComponent<VMSDK::QZ_Pelvane>();
     sky::DontDestroyOnLoad(kept);
     kept->SetActive(true);
     // The web API client keeps its own object; waking it sends the user notice and asks for the

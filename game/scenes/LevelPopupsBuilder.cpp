@@ -23,6 +23,8 @@
 #include "game/ui/popup/PopupEndGame.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupPause.h"
+#include "game/ui/popup/PopupPushGame.h"
+#include "game/ui/popup/PopupRate.h"
 #include "game/ui/popup/PopupRevival.h"
 
 namespace {
@@ -341,5 +343,8 @@ LevelPopups BuildLevelPopups(sky::GameObject& root) {
     manager->Register(popups.pause);
     // The end of a daily-challenge run, over the level's own popups.
     manager->Register(Game::UI::Popup::PopupEndDailyChallenger::Create(holder->transform()));
+    // The rating prompt and the cross-promotion of the end-of-level chain.
+    manager->Register(Game::UI::Popup::PopupRate::Create(holder->transform()));
+    manager->Register(Game::UI::Popup::PopupPushGame::Create(holder->transform()));
     return popups;
 }

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "game/collection/Singleton.h"
 
 namespace sky {
 struct AdEvent;
-}
+class Image;
+class Sprite;
+}  // namespace sky
 
 namespace VMSDK {
 
@@ -76,6 +80,45 @@ public:
     static void LogSessionStart();
 
     static QZ_Interface& Current() { return sky::Engine::Get().GetService<QZ_Interface>(); }
+
+    // Cross-promotion and the rating hand-off (QZ_Promotion.cpp).
+    std::vector<std::string> linkApp;   // store links of the other games
+    std::vector<std::string> linkIcon;  // their icon addresses, index-aligned with linkApp
+    std::vector<std::shared_ptr<sky::Sprite>> iconList;  // icons already built, by index
+    int _numb = 0;
+    std::string UrlMoreGame;
+    std::string UrlIconMoreGame;
+    // A rating hand-off is in progress: no app-open ad meanwhile. Clears itself after a few seconds.
+    bool isRateProgress = false;
+
+    // Picks a random promoted game and puts its icon on `img`; `onShown` gets the game's link once
+    // its icon is on the image (never when the icon could not be had).
+    void GeneralIcon(sky::Image* img, std::function<void(const std::string& link)> onShown = {});
+    // Opens the link of the last pick.
+    void ClickMoreGame();
+    // Replaces the promoted games (index-aligned lists) and frees every icon built for the old ones.
+    void SetPromotedGames(std::vector<std::string> links, std::vector<std::string> icons);
+    void ReleaseIcons();
+    void RateInApp();
+    void ShowReviewInApp();
+    void DelayChangeRateProgress();
+    void InitReviewAndroid();
+    // Links the game hands to the system: https pages and store addresses only.
+    static bool IsOpenableLink(const std::string& url);
+    static bool IsStoreAddress(const std::string& url);
+    static bool OpenLink(const std::string& url);
+    // The "id" value of a store link's query, or empty.
+    static std::string StoreId(const std::string& link);
+    // This game's store page.
+    static std::string StorePageUrl();
+
+private:
+    void EnsureRateClock();
+    uint64_t m_iconGeneration = 1;
+    int m_reviewHandle = 0;
+    uint64_t m_reviewRun = 0;
+    double m_rateProgressUntil = 0.0;
+    int m_rateClockId = 0;
 };
 
 // The medium-rectangle ad of the menus.
