@@ -100,8 +100,9 @@ def icon_frame():
 def game_icon():
     # The studio's game art while the promoted game's own icon loads: a rocket over a planet.
     body = rrect(5, 5, 310, 310, 48, GEM_D)
-    body += f'<circle cx="240" cy="250" r="110" fill="{PURPLE}" stroke="{INK}" stroke-width="5"/>'
-    body += f'<ellipse cx="240" cy="250" rx="150" ry="28" fill="none" stroke="{GOLD}" stroke-width="10" transform="rotate(-18 240 250)"/>'
+    body += f'<circle cx="218" cy="214" r="64" fill="{PURPLE}" stroke="{INK}" stroke-width="5"/>'
+    body += (f'<ellipse cx="218" cy="214" rx="84" ry="18" fill="none" stroke="{GOLD}" stroke-width="9" '
+             f'transform="rotate(-18 218 214)"/>')
     for x, y, r in ((60, 60, 6), (120, 40, 4), (40, 150, 5), (270, 60, 5), (200, 110, 4)):
         body += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{WHITE}"/>'
     # The rocket, tilted up and to the right.
@@ -111,7 +112,7 @@ def game_icon():
               f'<path d="M-24 14 L-46 48 L-24 40 Z" fill="{RED}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
               f'<path d="M24 14 L46 48 L24 40 Z" fill="{RED}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>'
               f'<path d="M-14 42 L0 82 L14 42 Z" fill="{ORANGE}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>')
-    body += f'<g transform="translate(130 170) rotate(35)">{rocket}</g>'
+    body += f'<g transform="translate(108 150) rotate(35)">{rocket}</g>'
     return body
 
 

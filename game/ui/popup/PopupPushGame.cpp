@@ -56,7 +56,11 @@ PopupPushGame* PopupPushGame::Create(sky::Transform* parent) {
 
     popup->txtName = sky::Ref<sky::Text>(
         UiStyle::CreateTitle("Name", panel, "", 64, {780.0f, 100.0f}, {0.0f, -70.0f}, UiStyle::kGold));
-    ScreenKit::LocTitle("Describe", panel, "_push_desc", 40, {760.0f, 130.0f}, {0.0f, -180.0f}, sky::Color::White());
+    // Dark text on the light inside of the panel, without the outline of texts on dark art.
+    if (sky::Text* describe = ScreenKit::LocTitle("Describe", panel, "_push_desc", 40, {760.0f, 130.0f}, {0.0f, -180.0f},
+                                                  UiStyle::kInk)) {
+        describe->SetEffect(sky::Text::Effect::None);
+    }
     sky::Button* download = ScreenKit::LocButton("BtnDownload", panel, "_download", {440.0f, 130.0f}, {0.0f, -350.0f}, "green");
     download->onClick().AddListener(popup, [popup] { popup->_OnClick_Download(); });
     ScreenKit::FinishScreen(screen);

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/save/PlayerSave.h"
 #include "game/services/QZ_Control.h"
@@ -23,6 +24,11 @@ namespace {
 constexpr int kStarCount = 5;
 constexpr float kStarSize = 150.0f;
 constexpr float kStarGap = 158.0f;
+
+// Text on the light inside of the panel: dark, without the outline the texts on dark art need.
+void PlainInk(sky::Text* text) {
+    if (text != nullptr) text->SetEffect(sky::Text::Effect::None);
+}
 
 }  // namespace
 
@@ -59,15 +65,15 @@ PopupRate* PopupRate::Create(sky::Transform* parent) {
     }
 
     sky::RectTransform* ask = sky::UiBuilder::CreateRect("Rate", panel, {820.0f, 360.0f}, {0.0f, -250.0f});
-    ScreenKit::LocTitle("Ask", ask->transform(), "_rate_ask", 46, {800.0f, 130.0f}, {0.0f, 60.0f}, sky::Color::White());
-    ScreenKit::LocTitle("Hint", ask->transform(), "_rate_hint", 36, {780.0f, 110.0f}, {0.0f, -70.0f}, UiStyle::kGemLight);
+    PlainInk(ScreenKit::LocTitle("Ask", ask->transform(), "_rate_ask", 48, {800.0f, 130.0f}, {0.0f, 60.0f}, UiStyle::kInk));
+    PlainInk(ScreenKit::LocTitle("Hint", ask->transform(), "_rate_hint", 36, {780.0f, 110.0f}, {0.0f, -70.0f}, UiStyle::kSteel));
     popup->objRate = sky::Ref<sky::GameObject>(ask->gameObject());
 
     sky::RectTransform* thanks = sky::UiBuilder::CreateRect("ThankRate", panel, {820.0f, 360.0f}, {0.0f, -250.0f});
     ScreenKit::LocTitle("Thanks", thanks->transform(), "_rate_thanks", 70, {800.0f, 120.0f}, {0.0f, 60.0f}, UiStyle::kGold,
                         true);
-    ScreenKit::LocTitle("Describe", thanks->transform(), "_rate_thanks_desc", 38, {780.0f, 120.0f}, {0.0f, -70.0f},
-                        sky::Color::White());
+    PlainInk(ScreenKit::LocTitle("Describe", thanks->transform(), "_rate_thanks_desc", 38, {780.0f, 120.0f}, {0.0f, -70.0f},
+                                 UiStyle::kSteel));
     thanks->gameObject()->SetActive(false);
     popup->objThankRate = sky::Ref<sky::GameObject>(thanks->gameObject());
     ScreenKit::FinishScreen(screen);
