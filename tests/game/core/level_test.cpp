@@ -34,6 +34,9 @@ protected:
         endGame = AddStub(PopupType::EndGame);
         bonus = AddStub(PopupType::BounsReward);
         revival = AddStub(PopupType::Revival);
+        // The rating prompt and the game promotion stay out of the way unless a test asks for them.
+        AddStub(PopupType::Rate);
+        AddStub(PopupType::PushGame);
         if (waitEntry) Seconds(4.1);
     }
     static bool FighterLive() {
