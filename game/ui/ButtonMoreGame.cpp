@@ -9,11 +9,13 @@
 #include "game/audio/AudioManager.h"
 #include "game/collection/RVDebug.h"
 #include "game/services/QZ_Control.h"
+#include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
 
 namespace Game::Ads::Auto {
 
-ButtonMoreGame* ButtonMoreGame::Create(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position) {
+ButtonMoreGame* ButtonMoreGame::Create(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position,
+                                       const std::string& labelTerm) {
     sky::Image* image = sky::UiBuilder::CreateImage("ButtonMoreGame", parent, sky::Color::White(), size, position);
     if (auto art = Game::UI::UiStyle::OptionalSprite("Sprites/UI/Promo/more_games")) {
         image->SetSprite(art);
@@ -24,6 +26,10 @@ ButtonMoreGame* ButtonMoreGame::Create(sky::Transform* parent, sky::Vec2 size, s
     auto* button = image->gameObject()->AddComponent<sky::Button>();
     button->SetTargetGraphic(image);
     auto* more = image->gameObject()->AddComponent<ButtonMoreGame>();
+    if (!labelTerm.empty()) {
+        Game::UI::ScreenKit::LocTitle("Label", image->transform(), labelTerm, 30, {size.x + 90.0f, 46.0f},
+                                      {0.0f, -size.y * 0.5f - 30.0f}, sky::Color::White());
+    }
     button->onClick().AddListener(more, [more] { more->_OnClick(); });
     return more;
 }

@@ -23,8 +23,10 @@ public:
     bool isRun = false;
     float countTime = 0.0f;
 
-    // A round button with the "more games" art until a game's icon arrives.
-    static ButtonMoreGame* Create(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position);
+    // A round button with the "more games" art until a game's icon arrives, and a caption under it
+    // when `labelTerm` names one.
+    static ButtonMoreGame* Create(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position,
+                                  const std::string& labelTerm = {});
 
     void Awake() override;
     void OnEnable() override;

@@ -23,6 +23,7 @@
 #include "game/data/VipData.h"
 #include "game/save/DailySave.h"
 #include "game/save/PlayerSave.h"
+#include "game/ui/ButtonMoreGame.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/TitleCurrency.h"
 #include "game/ui/UiStyle.h"
@@ -120,6 +121,8 @@ PopupHome* PopupHome::Create(sky::Transform* parent) {
     // The pack offer sits under the logo while it runs.
     popup->btnOffer = place({"BtnOffer", "Sprites/Icons/pack_2", "_offer", &PopupHome::_OnClick_Offer, nullptr},
                             -250.0f, 300.0f);
+    // The studio's other games, by the showcase fighter's side.
+    Pin(Game::Ads::Auto::ButtonMoreGame::Create(root, kSideButton, {200.0f, -235.0f}, "_more_games")->transform(), true);
 
     // The bottom row: the hangar, Play and the transformer cards.
     sky::Button* play = ScreenKit::LocButton("BtnPlay", root, "_play", {560.0f, 200.0f}, {0.0f, -640.0f}, "green");

@@ -10,12 +10,17 @@
 #include "engine/sdk/SimPlatformBridge.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "game/save/DailySave.h"
 #include "game/services/QZ_Control.h"
 #include "game/services/RemoteSetting.h"
 #include "game/ui/popup/PopupBounsReward.h"
 #include "game/ui/popup/PopupEndGame.h"
 #include "game/ui/popup/PopupPushGame.h"
 #include "game/ui/popup/PopupRate.h"
+#include "game/ui/ButtonMoreGame.h"
+#include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "tests/game/ui/LevelUiFixture.h"
 #include "tests/support/ScreenChecks.h"
 
@@ -26,6 +31,15 @@ using Game::Core::GameState;
 using namespace Game::UI::Popup;
 
 constexpr const char* kPushLink = "https://play.google.com/store/apps/details?id=com.studio.starminers";
+
+// What the game handed to the store app, in order.
+std::vector<std::string> StoreOpens() {
+    std::vector<std::string> out;
+    for (const sky::SdkEvent& e : sky::SdkEventLog::Get().Find("bridge", "call")) {
+        if (e.args.value("class", "") == "com.skyburst.platform.Links") out.push_back(e.args.value("argument", ""));
+    }
+    return out;
+}
 
 // The rating prompt and the game promotion in the real gameplay scene, reached through the
 // end-of-level chain of a campaign level.
@@ -68,14 +82,6 @@ protected:
         Step(Frames(0.4));
         Tap(Child(Bonus(), "Panel/BtnClose"));
         Step(2);
-    }
-
-    static std::vector<std::string> StoreOpens() {
-        std::vector<std::string> out;
-        for (const sky::SdkEvent& e : sky::SdkEventLog::Get().Find("bridge", "call")) {
-            if (e.args.value("class", "") == "com.skyburst.platform.Links") out.push_back(e.args.value("argument", ""));
-        }
-        return out;
     }
 
     VMNetWork::RemoteSetting* remote = nullptr;
@@ -212,6 +218,45 @@ TEST_F(PromoPopupsTest, ALostLevelSkipsTheRatingButMayPromote) {
     EXPECT_FALSE(Push()->IsShow());
     EXPECT_TRUE(sky::Device::Get().openedUrls().empty()) << "closing opens nothing";
     EXPECT_TRUE(EndGame()->IsShow());
+}
+
+// The home screen's more-games button, with no list from the studio's server (offline).
+class HomeMoreGamesTest : public leveltest::LevelUiTest {
+protected:
+    void SetUp() override {
+        LevelUiTest::SetUp();
+        EnsureKeptObjects();
+        PassFirstLevels(6);
+        Save()->DAILY()->SetClaimDaily(true);
+        Save()->DAILY()->SetClaimDailyX2(true);
+        RegisterGameScenes();
+        engine->scenes().LoadScene("HomeScene");
+        Step(2);
+        const sky::Vec2 centre{540.0f, 960.0f};
+        sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Down);
+        Step();
+        sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Up);
+        Step(30);
+        // What the start-up chain opened over the home screen goes away.
+        for (PopupType t : {PopupType::DailyChallenger, PopupType::DailyGift, PopupType::MonthlyPass, PopupType::SaleFighter}) {
+            if (PopupManager::Instance()->IsShow(t)) PopupManager::Instance()->Hide(t);
+        }
+        Step(30);
+    }
+};
+
+TEST_F(HomeMoreGamesTest, TheHomeScreenShowsTheButtonWhichOpensNothingUntilAGameIsListed) {
+    auto* home = PopupManager::Instance()->GetPopup(PopupType::Home);
+    ASSERT_NE(home, nullptr);
+    auto* button = home->GetComponentInChildren<Game::Ads::Auto::ButtonMoreGame>();
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(VMSDK::QZ_Interface::Current().linkApp.empty()) << "offline: no list";
+    ASSERT_NE(button->imgIcon.get()->sprite(), nullptr) << "its own art";
+    skytest::ExpectButtonsOnScreen(home, 1080.0f, 1920.0f);
+    Screenshot("promo_home_more_games");
+    Tap(button->gameObject());
+    EXPECT_TRUE(sky::Device::Get().openedUrls().empty());
+    EXPECT_TRUE(StoreOpens().empty());
 }
 
 }  // namespace
