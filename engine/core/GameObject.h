@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -57,7 +58,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : m_components) {
             if (c->m_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = CachedCast<T>(c.get())) return t;
         }
         return nullptr;
     }
@@ -66,7 +67,7 @@ public:
     void GetComponents(std::vector<T*>& out) const {
         for (const auto& c : m_components) {
             if (c->m_destroyed) continue;
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = CachedCast<T>(c.get())) out.push_back(t);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -61,15 +62,15 @@ void Visit(GameObject* go, Canvas* canvas, const UiDrawContext& ctx, State s, bo
         Component* c = comp.get();
         if (!c->enabled()) continue;
         if (!isCanvasRoot) {
-            if (auto* nested = dynamic_cast<Canvas*>(c); nested != nullptr && nested->overrideSorting()) return;
+            if (auto* nested = CachedCast<Canvas>(c); nested != nullptr && nested->overrideSorting()) return;
         }
-        if (auto* g = dynamic_cast<CanvasGroup*>(c)) ApplyGroup(g, s);
-        if (auto* m = dynamic_cast<RectMask2D*>(c)) mask = m;
+        if (auto* g = CachedCast<CanvasGroup>(c)) ApplyGroup(g, s);
+        if (auto* m = CachedCast<RectMask2D>(c)) mask = m;
     }
     for (const auto& comp : go->Components()) {
-        if (auto* g = dynamic_cast<Graphic*>(comp.get()); g != nullptr && g->isActiveAndEnabled()) {
+        if (auto* g = CachedCast<Graphic>(comp.get()); g != nullptr && g->isActiveAndEnabled()) {
             out.push_back({g, nullptr, canvas, s.alpha, s.blocks, s.clipped, s.clip});
-        } else if (auto* d = dynamic_cast<Drawable*>(comp.get()); d != nullptr && d->isActiveAndEnabled()) {
+        } else if (auto* d = CachedCast<Drawable>(comp.get()); d != nullptr && d->isActiveAndEnabled()) {
             d->SetDrawnByOwner(true);
             out.push_back({nullptr, d, canvas, s.alpha, false, s.clipped, s.clip});
         }

@@ -457,6 +457,51 @@ TEST_F(ObjectModelTest, ResetAndDestroyHooksCanBeRemovedEvenFromInsideOne) {
     engine->RemoveHook(kept);
 }
 
+// Component lookups remember their casts per concrete type; the remembered answer must be the
+// pointer a real cast gives, also for a second base that sits at an offset inside the object.
+struct Listens {
+    virtual ~Listens() = default;
+    virtual int Heard() const = 0;
+};
+struct Padding {
+    virtual ~Padding() = default;
+    double weight[3] = {1.0, 2.0, 3.0};
+};
+class Ear : public Padding, public Behaviour, public Listens {
+public:
+    int Heard() const override { return 7; }
+};
+class Eye : public Behaviour {};
+class BigEye : public Eye, public Listens {
+public:
+    int Heard() const override { return 9; }
+};
+
+TEST_F(ObjectModelTest, ComponentLookupsGiveTheSamePointersAsARealCastEveryTime) {
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    Ear* ear = a->AddComponent<Ear>();
+    BigEye* big = b->AddComponent<BigEye>();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        EXPECT_EQ(a->GetComponent<Listens>(), static_cast<Listens*>(ear));
+        EXPECT_EQ(a->GetComponent<Listens>()->Heard(), 7);
+        EXPECT_EQ(a->GetComponent<Behaviour>(), static_cast<Behaviour*>(ear));
+        EXPECT_EQ(a->GetComponent<Eye>(), nullptr);
+        EXPECT_EQ(b->GetComponent<Listens>(), static_cast<Listens*>(big));
+        EXPECT_EQ(b->GetComponent<Listens>()->Heard(), 9);
+        EXPECT_EQ(b->GetComponent<Eye>(), static_cast<Eye*>(big));
+        EXPECT_EQ(b->GetComponent<Ear>(), nullptr);
+        std::vector<Listens*> all;
+        a->GetComponents(all);
+        b->GetComponents(all);
+        EXPECT_EQ(all, (std::vector<Listens*>{ear, big}));
+    }
+    GameObject::Destroy(ear);
+    Step();
+    EXPECT_EQ(a->GetComponent<Listens>(), nullptr) << "a destroyed component is never found again";
+}
+
 }  // namespace
 
 namespace {
