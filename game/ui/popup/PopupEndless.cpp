@@ -27,6 +27,7 @@
 #include "game/services/QZ_Control.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
+#include "game/ui/popup/PopupLeaderboard.h"
 #include "game/ui/popup/PopupManager.h"
 
 namespace Game::UI::Popup {
@@ -118,9 +119,12 @@ PopupEndless* PopupEndless::Create(sky::Transform* parent) {
     sky::Button* play = ScreenKit::LocButton("BtnPlay", panel, "endless_play", {560.0f, 160.0f}, {0.0f, -350.0f}, "green");
     play->onClick().AddListener(popup, [popup] { popup->OnClickPlay(); });
     popup->btnPlay = play;
-    sky::Button* table = ScreenKit::LocButton("BtnRewards", panel, "endless_rewards", {460.0f, 120.0f}, {0.0f, -540.0f},
+    sky::Button* table = ScreenKit::LocButton("BtnRewards", panel, "endless_rewards", {420.0f, 120.0f}, {-220.0f, -540.0f},
                                               "orange");
     table->onClick().AddListener(popup, [popup] { popup->OnClickRewards(); });
+    sky::Button* board = ScreenKit::LocButton("BtnLeaderboard", panel, "leaderboard_open", {420.0f, 120.0f},
+                                              {220.0f, -540.0f}, "purple");
+    board->onClick().AddListener(popup, [popup] { popup->OnClickLeaderboard(); });
     ScreenKit::FinishScreen(screen);
     return popup;
 }
@@ -210,6 +214,11 @@ void PopupEndless::OnClickPlay() {
 void PopupEndless::OnClickRewards() {
     SoundWhenClick();
     if (auto* table = popupRewardProcess.get()) table->Show();
+}
+
+void PopupEndless::OnClickLeaderboard() {
+    SoundWhenClick();
+    if (auto* board = popupLeaderboard.get()) board->Show();
 }
 
 void PopupEndless::_OnClick_Close() {
