@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Flat art of the endless leaderboard, in the icon palette, written under
 resources/Sprites/UI/leaderboard: the medals of ranks 1 to 3, the row backgrounds of those ranks,
-the plain row and the player's own row."""
+the plain row, the player's own row and the lobby's leaderboard button."""
 import os
 
 INK = "#2B2D42"
@@ -17,6 +17,7 @@ GEM_DEEP = "#4361EE"
 STEEL = "#4A6FA5"
 TEAL = "#0F9D8F"
 GREEN = "#2EC4B6"
+PURPLE = "#9D4EDD"
 
 OUT = os.path.join(os.path.dirname(__file__), "..", "..", "resources", "Sprites", "UI", "leaderboard")
 
@@ -37,11 +38,24 @@ def medal(face, rim, ribbon, pips):
 
 
 def row(fill, edge):
-    # A wide rounded bar with a darker lower lip, so rows read as separate cards.
-    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="900" height="136" viewBox="0 0 900 136">\n'
-            f'<rect x="4" y="10" width="892" height="122" rx="26" fill="{INK}" opacity="0.45"/>\n'
-            f'<rect x="4" y="4" width="892" height="120" rx="26" fill="{fill}" stroke="{INK}" stroke-width="6"/>\n'
-            f'<rect x="20" y="96" width="860" height="14" rx="7" fill="{edge}" opacity="0.6"/>\n'
+    # A wide rounded card on a drop shadow, with a light band along its top edge.
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="860" height="136" viewBox="0 0 860 136">\n'
+            f'<rect x="4" y="10" width="852" height="122" rx="26" fill="{INK}" opacity="0.45"/>\n'
+            f'<rect x="4" y="4" width="852" height="120" rx="26" fill="{fill}" stroke="{INK}" stroke-width="6"/>\n'
+            f'<rect x="24" y="14" width="812" height="10" rx="5" fill="{edge}" opacity="0.7"/>\n'
+            f"</svg>\n")
+
+
+def button():
+    # The lobby's way in: a trophy on a purple disc.
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128" viewBox="0 0 128 128">\n'
+            f'<circle cx="64" cy="64" r="58" fill="{PURPLE}" stroke="{INK}" stroke-width="5"/>\n'
+            f'<path d="M40 34 H88 V52 Q88 78 64 82 Q40 78 40 52 Z" fill="{GOLD}" stroke="{INK}" stroke-width="5" stroke-linejoin="round"/>\n'
+            f'<path d="M40 40 H28 Q26 60 44 64" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>\n'
+            f'<path d="M88 40 H100 Q102 60 84 64" fill="none" stroke="{INK}" stroke-width="5" stroke-linecap="round"/>\n'
+            f'<rect x="58" y="82" width="12" height="12" fill="{GOLD_DEEP}" stroke="{INK}" stroke-width="4"/>\n'
+            f'<rect x="44" y="94" width="40" height="12" rx="4" fill="{GOLD_DEEP}" stroke="{INK}" stroke-width="5"/>\n'
+            f'<path d="M52 42 V56" stroke="{GOLD_LIGHT}" stroke-width="6" stroke-linecap="round"/>\n'
             f"</svg>\n")
 
 
@@ -56,6 +70,7 @@ def main():
         "row_3.svg": row(BRONZE, GOLD_DEEP),
         "row.svg": row(STEEL, GEM_DEEP),
         "row_me.svg": row(TEAL, GREEN),
+        "button.svg": button(),
     }
     for name, text in files.items():
         with open(os.path.join(OUT, name), "w", encoding="utf-8") as f:

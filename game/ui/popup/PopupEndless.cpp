@@ -119,12 +119,15 @@ PopupEndless* PopupEndless::Create(sky::Transform* parent) {
     sky::Button* play = ScreenKit::LocButton("BtnPlay", panel, "endless_play", {560.0f, 160.0f}, {0.0f, -350.0f}, "green");
     play->onClick().AddListener(popup, [popup] { popup->OnClickPlay(); });
     popup->btnPlay = play;
-    sky::Button* table = ScreenKit::LocButton("BtnRewards", panel, "endless_rewards", {420.0f, 120.0f}, {-220.0f, -540.0f},
+    sky::Button* table = ScreenKit::LocButton("BtnRewards", panel, "endless_rewards", {460.0f, 120.0f}, {0.0f, -540.0f},
                                               "orange");
     table->onClick().AddListener(popup, [popup] { popup->OnClickRewards(); });
-    sky::Button* board = ScreenKit::LocButton("BtnLeaderboard", panel, "leaderboard_open", {420.0f, 120.0f},
-                                              {220.0f, -540.0f}, "purple");
+    sky::Button* board = ScreenKit::IconButton("BtnLeaderboard", panel, "Sprites/UI/leaderboard/button", {170.0f, 170.0f},
+                                               {330.0f, 500.0f});
     board->onClick().AddListener(popup, [popup] { popup->OnClickLeaderboard(); });
+    sky::Text* boardLabel = ScreenKit::LocTitle("Label", board->transform(), "leaderboard_open", 34, {280.0f, 56.0f},
+                                                {0.0f, -112.0f}, sky::Color::White(), true);
+    boardLabel->SetBestFit(true, 20, 34);
     ScreenKit::FinishScreen(screen);
     return popup;
 }

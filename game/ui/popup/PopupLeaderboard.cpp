@@ -32,10 +32,10 @@ using Game::Services::LeaderboardController;
 namespace {
 
 constexpr const char* kArt = "Sprites/UI/leaderboard/";
-constexpr float kRowWidth = 900.0f;
+constexpr float kRowWidth = 860.0f;
 constexpr float kRowHeight = 150.0f;
-constexpr float kListWidth = 920.0f;
-constexpr float kListHeight = 1150.0f;
+constexpr float kListWidth = 880.0f;
+constexpr float kListHeight = 1200.0f;
 
 std::string Tr(const std::string& term) { return sky::Localization::Get().Translate(term); }
 
@@ -79,18 +79,18 @@ ItemLeaderboard* BuildRow(const std::string& name, sky::Transform* parent, const
         row->sprBgs[static_cast<size_t>(i)] = Art("row_" + std::to_string(i + 1));
     }
     sky::Transform* t = bg->transform();
-    sky::Image* medal = sky::UiBuilder::CreateImage("Medal", t, sky::Color::White(), {110.0f, 110.0f}, {-375.0f, 0.0f});
+    sky::Image* medal = sky::UiBuilder::CreateImage("Medal", t, sky::Color::White(), {110.0f, 110.0f}, {-355.0f, 0.0f});
     medal->SetRaycastTarget(false);
     medal->SetPreserveAspect(true);
     row->imgRank = medal;
-    row->txtRank = Label("Rank", t, 48, {150.0f, 100.0f}, {-375.0f, 0.0f}, UiStyle::kGoldLight, sky::TextAnchor::MiddleCenter);
-    sky::Text* player = Label("Name", t, 44, {620.0f, 64.0f}, {40.0f, 26.0f}, sky::Color::White(), sky::TextAnchor::MiddleLeft);
+    row->txtRank = Label("Rank", t, 48, {150.0f, 100.0f}, {-355.0f, 0.0f}, UiStyle::kGoldLight, sky::TextAnchor::MiddleCenter);
+    sky::Text* player = Label("Name", t, 44, {600.0f, 64.0f}, {50.0f, 24.0f}, sky::Color::White(), sky::TextAnchor::MiddleLeft);
     // Names come from other players: what they typed is shown as typed, never as markup.
     player->SetSupportRichText(false);
     player->SetWrap(false);
     player->SetBestFit(true, 24, 44);
     row->txtName = player;
-    row->txtPlanetWave = Label("PlanetWave", t, 34, {620.0f, 50.0f}, {40.0f, -34.0f}, UiStyle::kGemLight,
+    row->txtPlanetWave = Label("PlanetWave", t, 34, {600.0f, 50.0f}, {50.0f, -32.0f}, UiStyle::kGemLight,
                                sky::TextAnchor::MiddleLeft);
     return row;
 }
@@ -203,13 +203,13 @@ PopupLeaderboard* PopupLeaderboard::Create(sky::Transform* parent) {
     ScreenKit::Dialog dialog = ScreenKit::CreateDialog(screen.content->transform(), "leaderboard_title", {1000.0f, 1640.0f});
     dialog.close->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
     sky::Transform* panel = dialog.panel->transform();
-    sky::ScrollRect* scroll = sky::UiBuilder::CreateScrollView("Rows", panel, {kListWidth, kListHeight}, {0.0f, 95.0f}, true);
+    sky::ScrollRect* scroll = sky::UiBuilder::CreateScrollView("Rows", panel, {kListWidth, kListHeight}, {0.0f, 120.0f}, true);
     ItemLeaderboard* model = BuildRow("Row", scroll->content()->transform(), "row");
     PlaceRow(model, 0);
     popup->prefItem = model;
-    ScreenKit::LocTitle("YouTitle", panel, "leaderboard_you", 40, {860.0f, 60.0f}, {0.0f, -530.0f}, UiStyle::kGold);
+    ScreenKit::LocTitle("YouTitle", panel, "leaderboard_you", 40, {860.0f, 60.0f}, {0.0f, -520.0f}, UiStyle::kGoldDeep);
     ItemLeaderboard* mine = BuildRow("MyRow", panel, "row_me");
-    if (auto* rect = mine->gameObject()->GetComponent<sky::RectTransform>()) rect->SetAnchoredPosition({0.0f, -650.0f});
+    if (auto* rect = mine->gameObject()->GetComponent<sky::RectTransform>()) rect->SetAnchoredPosition({0.0f, -635.0f});
     popup->myInfoItem = mine;
 
     // The busy overlay stands on its own canvas, so it can show while the screen is still closed.

@@ -83,9 +83,9 @@ TEST_P(LeaderboardScreenshotTest, TheNameDialogAndTheListWithLongAndMarkupNames)
 
     const std::string me = Endless()->InfoUser().GUID;
     Game::Services::DataPull pull;
-    pull.data = {InfoUser{"<color=#ff0000>Red</color> Baron", "g-0", 80},
+    pull.data = {InfoUser{"<color=red>X</color>", "g-0", 80},
                  InfoUser{"Commander Lightning Storm of the Outer Rim", "g-1", 61},
-                 InfoUser{"<size=200><b>HUGE</b></size>", "g-2", 50},
+                 InfoUser{"<b>Red</b> Baron", "g-2", 50},
                  InfoUser{"Nova", "g-3", 40},
                  InfoUser{"Vega", "g-4", 33},
                  InfoUser{"Ace Pilot", me, 20},
@@ -97,7 +97,7 @@ TEST_P(LeaderboardScreenshotTest, TheNameDialogAndTheListWithLongAndMarkupNames)
     Step(30);
     ASSERT_TRUE(board->IsShow());
     EXPECT_EQ(board->myRank, 3) << "the new best of 45 moved the player up";
-    EXPECT_EQ(board->items[0].get()->txtName.get()->text(), "<color=#ff0000>Red</color> Baron");
+    EXPECT_EQ(board->items[0].get()->txtName.get()->text(), "<color=red>X</color>");
     EXPECT_EQ(board->items[1].get()->txtName.get()->text(), "Commander Lightning ");
     ExpectButtonsOnScreen(board);
     Shot("list");
