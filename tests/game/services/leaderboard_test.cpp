@@ -246,6 +246,11 @@ TEST_F(LeaderboardTest, MakingTheIdentityAndANewBestPostTheSameIdentity) {
     EXPECT_EQ(last["GUID"], guid);
     EXPECT_EQ(last["PlayerName"], "Ace");
     EXPECT_EQ(last["HighestWaveAllTime"], 19);
+    // Posting for a host sends what the endless save holds.
+    LeaderboardController::PostInfoUser(Endless());
+    AwaitIdle();
+    ASSERT_EQ(board.Posts().size(), 4u);
+    EXPECT_EQ(board.Posts()[3], board.Posts()[2]);
 }
 
 TEST_F(LeaderboardTest, ThePreloadedListShowsMedalsTheRowsAndThePlayersOwnRank) {
@@ -548,6 +553,19 @@ TEST_F(LeaderboardTest, TheNameDialogTakesOneToTenCharacters) {
     create->Show(nullptr);
     EXPECT_EQ(field->text(), "");
     EXPECT_FALSE(confirm->interactable());
+}
+
+TEST_F(LeaderboardTest, TheWaitingDialogShowsItsFailurePanelOnlyWhenAsked) {
+    Game::UI::Popup::PopupLoadLeaderboard* wait = Game::UI::Popup::PopupLoadLeaderboard::Create(nullptr);
+    wait->objFail.get()->SetActive(true);
+    wait->Show();
+    Step();
+    EXPECT_FALSE(wait->objFail.get()->activeSelf()) << "hidden on its first frame";
+    wait->ShowFail();
+    EXPECT_TRUE(wait->objFail.get()->activeSelf());
+    wait->_OnClick_Close();
+    EXPECT_FALSE(wait->IsShow());
+    EXPECT_FALSE(wait->objFail.get()->activeSelf());
 }
 
 }  // namespace
