@@ -27,6 +27,7 @@
 #include "game/services/QZ_Control.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
+#include "game/ui/popup/PopupLeaderboard.h"
 #include "game/ui/popup/PopupManager.h"
 
 namespace Game::UI::Popup {
@@ -121,6 +122,12 @@ PopupEndless* PopupEndless::Create(sky::Transform* parent) {
     sky::Button* table = ScreenKit::LocButton("BtnRewards", panel, "endless_rewards", {460.0f, 120.0f}, {0.0f, -540.0f},
                                               "orange");
     table->onClick().AddListener(popup, [popup] { popup->OnClickRewards(); });
+    sky::Button* board = ScreenKit::IconButton("BtnLeaderboard", panel, "Sprites/UI/leaderboard/button", {170.0f, 170.0f},
+                                               {330.0f, 500.0f});
+    board->onClick().AddListener(popup, [popup] { popup->OnClickLeaderboard(); });
+    sky::Text* boardLabel = ScreenKit::LocTitle("Label", board->transform(), "leaderboard_open", 34, {280.0f, 56.0f},
+                                                {0.0f, -112.0f}, sky::Color::White(), true);
+    boardLabel->SetBestFit(true, 20, 34);
     ScreenKit::FinishScreen(screen);
     return popup;
 }
@@ -210,6 +217,11 @@ void PopupEndless::OnClickPlay() {
 void PopupEndless::OnClickRewards() {
     SoundWhenClick();
     if (auto* table = popupRewardProcess.get()) table->Show();
+}
+
+void PopupEndless::OnClickLeaderboard() {
+    SoundWhenClick();
+    if (auto* board = popupLeaderboard.get()) board->Show();
 }
 
 void PopupEndless::_OnClick_Close() {

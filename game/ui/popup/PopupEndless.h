@@ -33,6 +33,7 @@ struct ImgTfPieceData {
 class PopupEndlessChooseSweep;
 class PopupEndlessBuyTicket;
 class PopupRewardProcess;
+class PopupLeaderboard;
 
 // The endless lobby: the day's runs, the tickets, the best position and the time to the renewal.
 class PopupEndless : public BasePopup {
@@ -47,6 +48,7 @@ public:
     sky::Ref<PopupEndlessBuyTicket> popupEndlessBuyTicket;
     sky::Ref<PopupEndlessChooseSweep> popupEndlessChooseSweep;
     sky::Ref<PopupRewardProcess> popupRewardProcess;
+    sky::Ref<PopupLeaderboard> popupLeaderboard;
     std::string recordTerm = "endless_record";
     std::string timeTerm = "endless_time_reset";
     std::string freeAttempTerm = "endless_free_turn";
@@ -59,6 +61,7 @@ public:
     void Update() override;
     void OnClickPlay();
     void OnClickRewards();
+    void OnClickLeaderboard();
     void _OnClick_Close() override;
     void ConfigTxtTicket();
 
