@@ -110,8 +110,8 @@ PopupDonate* PopupDonate::Create(sky::Transform* parent) {
     buy->onClick().AddListener(popup, [popup] { popup->_OnClick_Buy(); });
 
     // The thanks, over the pack once it is taken, naming the pack that comes next.
-    sky::Image* thank = sky::UiBuilder::CreateImage("Thank", panel, sky::Color{0.07f, 0.08f, 0.17f, 0.94f}, {860.0f, 1120.0f},
-                                                    {0.0f, -50.0f});
+    sky::Image* thank = sky::UiBuilder::CreateImage("Thank", panel, sky::Color{0.07f, 0.08f, 0.17f, 0.94f}, {824.0f, 1148.0f},
+                                                    {0.0f, -3.0f});
     thank->SetRaycastTarget(true);
     Picture("Heart", thank->transform(), "Sprites/UI/shop/kindness_pack", {340.0f, 314.0f}, {0.0f, 260.0f});
     ScreenKit::LocTitle("Text", thank->transform(), "_donate_thanks", 54, {780.0f, 200.0f}, {0.0f, -10.0f},

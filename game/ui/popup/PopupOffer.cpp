@@ -69,14 +69,14 @@ PopupOffer* PopupOffer::Create(sky::Transform* parent) {
     sky::Text* describe = ScreenKit::LocTitle("Describe", panel, "offer_starter_desc", 36, {820.0f, 110.0f},
                                               {0.0f, 260.0f}, sky::Color::White());
     popup->locDescribe = describe->gameObject()->GetComponent<sky::LocalizedText>();
-    // The discount, on a starburst over the pack's upper corner.
-    sky::Image* badge = sky::UiBuilder::CreateImage("SaleBadge", panel, sky::Color::White(), {210.0f, 210.0f},
-                                                    {330.0f, 300.0f});
+    // The discount, on a starburst beside the buy button.
+    sky::Image* badge = sky::UiBuilder::CreateImage("SaleBadge", panel, sky::Color::White(), {200.0f, 200.0f},
+                                                    {290.0f, -330.0f});
     badge->SetSprite(UiStyle::OptionalSprite("Sprites/UI/shop/sale_badge"));
     badge->SetPreserveAspect(true);
     badge->SetRaycastTarget(false);
     badge->transform()->SetLocalEulerAngles({0.0f, 0.0f, -12.0f});
-    sky::Text* sale = ScreenKit::LocTitle("Sale", badge->transform(), "offer_sale_50", 52, {170.0f, 90.0f}, {0.0f, 0.0f},
+    sky::Text* sale = ScreenKit::LocTitle("Sale", badge->transform(), "offer_sale_50", 50, {160.0f, 86.0f}, {0.0f, 0.0f},
                                           sky::Color::White());
     popup->locSale = sale->gameObject()->GetComponent<sky::LocalizedText>();
     for (int i = 0; i < kPacks; ++i) {

@@ -150,11 +150,17 @@ TEST_F(LevelOffersTest, AnOfferWithNothingLeftToSellDoesNotShowAndTheChainGoesOn
         }
         c.arrange();
         Play();
+        // Not even a moment on screen: no showing starts.
+        int showings = 0;
+        for (PopupType t : {PopupType::Offer, PopupType::Donate, PopupType::RemoveAds}) {
+            Popups()->GetPopup(t)->onShowEvents.AddListener(nullptr, [&showings] { ++showings; });
+        }
         if (c.win) {
             Win();
         } else {
             Lose();
         }
+        EXPECT_EQ(showings, 0);
         for (PopupType t : {PopupType::Offer, PopupType::Donate, PopupType::RemoveAds}) {
             EXPECT_FALSE(Shown(t)) << "offer " << static_cast<int>(t);
         }

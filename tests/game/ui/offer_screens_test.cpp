@@ -302,6 +302,32 @@ TEST_F(FighterSaleTest, FourSaleDaysOneStepPerNewDayEachEndingWithItsCountdownTh
     EXPECT_FALSE(Check()) << "the sale is over for good";
 }
 
+// The sale's end and its countdown are counted in the one unit the sale's record gives.
+TEST_F(FighterSaleTest, TheSaleAndItsCountdownEndTogetherInTheSalesOwnTimeUnit) {
+    using Tovrin::Collection::TimeType;
+    const struct Case {
+        TimeType type;
+        float length;
+        double seconds;
+    } cases[] = {{TimeType::Day, 0.25f, 6 * 3600.0}, {TimeType::Hour, 1.0f, 3600.0}, {TimeType::Minute, 30.0f, 1800.0},
+                 {TimeType::Second, 90.0f, 90.0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.type));
+        Sale()->data.TimeType = c.type;
+        Sale()->data.TimeSale = c.length;
+        AdvanceDays(1);
+        ASSERT_TRUE(Check());
+        EXPECT_TRUE(CountdownRuns());
+        Hours(c.seconds * 0.95 / 3600.0);
+        EXPECT_TRUE(Check()) << "still on sale";
+        EXPECT_TRUE(CountdownRuns());
+        Hours(c.seconds * 0.1 / 3600.0);
+        EXPECT_FALSE(Check()) << "the sale is over";
+        Sale()->countDown->Check();
+        EXPECT_FALSE(CountdownRuns()) << "and so is its countdown";
+    }
+}
+
 TEST_F(FighterSaleTest, WithTheSaleSwitchedOffNoDayAdvancesAndAnOwnedFighterSkipsItsDay) {
     Remote([](VMNetWork::DataRemote& d) { d.TurnOnSaleFighter = 0; });
     for (int day = 0; day < 3; ++day) {
