@@ -34,6 +34,8 @@ protected:
         endGame = AddStub(PopupType::EndGame);
         bonus = AddStub(PopupType::BounsReward);
         revival = AddStub(PopupType::Revival);
+        // The level's own end offers stand aside for stand-ins that never decide to show.
+        for (PopupType offer : {PopupType::Offer, PopupType::Donate, PopupType::RemoveAds}) AddStub(offer);
         if (waitEntry) Seconds(4.1);
     }
     static bool FighterLive() {
