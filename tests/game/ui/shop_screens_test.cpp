@@ -426,11 +426,17 @@ TEST_F(ShopScreensTest, ThePackOfferIntroducesItsPacksByCountAndDropsThemAsTheyA
     offer->Show();
     Step(30);
     const int gemsBefore = Player()->Gem();
-    sky::SimStore::Get().QueueOutcome(PurchaseResult::Cancelled);
+    for (PurchaseResult outcome : {PurchaseResult::Cancelled, PurchaseResult::Failed}) {
+        sky::SimStore::Get().QueueOutcome(outcome);
+        offer->_OnClick_Buy();
+        Settle();
+        EXPECT_FALSE(Game::UI::Popup::PopupOffer::IsBought(0)) << sky::PurchaseResultName(outcome);
+        EXPECT_EQ(Player()->Gem(), gemsBefore);
+        EXPECT_TRUE(offer->IsShow());
+    }
+    offer->_OnClick_Buy();
     offer->_OnClick_Buy();
     Settle();
-    EXPECT_FALSE(Game::UI::Popup::PopupOffer::IsBought(0));
-    offer->_OnClick_Buy();
     Settle();
     EXPECT_TRUE(Game::UI::Popup::PopupOffer::IsBought(0));
     int gems = 0;
