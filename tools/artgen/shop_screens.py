@@ -1,5 +1,5 @@
 """The art of the offer dialogs: the donation packs' hearts, the sale badge of the pack offer and
-the fighter sale's spotlight and price tag. Writes flat SVG under resources/Sprites/UI/shop/."""
+the fighter sale's spotlight and clock. Writes flat SVG under resources/Sprites/UI/shop/."""
 import math
 
 from svg import GEM, GEM_D, GEM_L, GOLD, GOLD_D, GOLD_L, PINK, RED, WHITE, Svg, star_points
@@ -47,14 +47,6 @@ def spotlight():
     return s
 
 
-def price_tag():
-    s = Svg(300, 140)
-    s.poly([(40, 10), (290, 10), (290, 130), (40, 130), (6, 70)], GOLD, sw=6)
-    s.circle(42, 70, 11, GOLD_D, sw=4)
-    s.line(90, 24, 270, 24, stroke=GOLD_L, sw=5)
-    return s
-
-
 def clock():
     s = Svg(120, 120)
     s.circle(60, 64, 48, WHITE, sw=6)
@@ -71,7 +63,6 @@ def build():
     donate_heart(GEM, WHITE, PINK).save("Sprites/UI/shop/kindness_pack")
     sale_badge().save("Sprites/UI/shop/sale_badge")
     spotlight().save("Sprites/UI/shop/sale_spotlight")
-    price_tag().save("Sprites/UI/shop/sale_tag")
     clock().save("Sprites/UI/shop/clock")
 
 

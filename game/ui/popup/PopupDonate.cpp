@@ -1,6 +1,5 @@
 #include "game/ui/popup/PopupDonate.h"
 
-#include <algorithm>
 #include <string>
 
 #include "engine/core/GameObject.h"
