@@ -20,11 +20,14 @@
 #include "game/scenes/HudWidgets.h"
 #include "game/ui/popup/PopupBounsReward.h"
 #include "game/ui/popup/PopupDailyChallenger.h"
+#include "game/ui/popup/PopupDonate.h"
 #include "game/ui/popup/PopupEndGame.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupOffer.h"
 #include "game/ui/popup/PopupPause.h"
 #include "game/ui/popup/PopupPushGame.h"
 #include "game/ui/popup/PopupRate.h"
+#include "game/ui/popup/PopupRemoveAds.h"
 #include "game/ui/popup/PopupRevival.h"
 
 namespace {
@@ -346,5 +349,10 @@ LevelPopups BuildLevelPopups(sky::GameObject& root) {
     // The rating prompt and the cross-promotion of the end-of-level chain.
     manager->Register(Game::UI::Popup::PopupRate::Create(holder->transform()));
     manager->Register(Game::UI::Popup::PopupPushGame::Create(holder->transform()));
+    // The offers the end of a level asks to decide: the pack offer after a loss, the donation after
+    // a win, the remove-ads offer after either.
+    manager->Register(Game::UI::Popup::PopupOffer::Create(holder->transform()));
+    manager->Register(Game::UI::Popup::PopupDonate::Create(holder->transform()));
+    manager->Register(Game::UI::Popup::PopupRemoveAds::Create(holder->transform()));
     return popups;
 }

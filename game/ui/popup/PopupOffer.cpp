@@ -16,6 +16,7 @@
 #include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
 #include "game/save/PlayerSave.h"
+#include "game/services/RemoteSetting.h"
 #include "game/ui/OfferStore.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
@@ -68,6 +69,16 @@ PopupOffer* PopupOffer::Create(sky::Transform* parent) {
     sky::Text* describe = ScreenKit::LocTitle("Describe", panel, "offer_starter_desc", 36, {820.0f, 110.0f},
                                               {0.0f, 260.0f}, sky::Color::White());
     popup->locDescribe = describe->gameObject()->GetComponent<sky::LocalizedText>();
+    // The discount, on a starburst beside the buy button.
+    sky::Image* badge = sky::UiBuilder::CreateImage("SaleBadge", panel, sky::Color::White(), {200.0f, 200.0f},
+                                                    {290.0f, -330.0f});
+    badge->SetSprite(UiStyle::OptionalSprite("Sprites/UI/shop/sale_badge"));
+    badge->SetPreserveAspect(true);
+    badge->SetRaycastTarget(false);
+    badge->transform()->SetLocalEulerAngles({0.0f, 0.0f, -12.0f});
+    sky::Text* sale = ScreenKit::LocTitle("Sale", badge->transform(), "offer_sale_50", 50, {160.0f, 86.0f}, {0.0f, 0.0f},
+                                          sky::Color::White());
+    popup->locSale = sale->gameObject()->GetComponent<sky::LocalizedText>();
     for (int i = 0; i < kPacks; ++i) {
         sky::RectTransform* offer = sky::UiBuilder::CreateRect("Offer" + std::to_string(i), panel, {820.0f, 420.0f},
                                                                {0.0f, -30.0f});
@@ -98,10 +109,21 @@ PopupOffer* PopupOffer::Create(sky::Transform* parent) {
     return popup;
 }
 
+void PopupOffer::ReadThresholds() {
+    if (const auto* remote = VMNetWork::RemoteSetting::current()) {
+        firstShowStart = remote->FirstShow_StartOffer();
+        firstShowGreat = remote->FirstShow_GreatOffer();
+        firstShowSuper = remote->FirstShow_SuperOffer();
+    }
+}
+
 void PopupOffer::CheckShow() {
     const int count = Count() + 1;
     sky::PrefStore::Current().SetInt(KEY_COUNT, count);
     sky::PrefStore::Current().Save();
+    ReadThresholds();
+    // With every pack taken there is nothing left to offer: the count goes on, the dialog stays shut.
+    if (IsOwnedAllPack()) return;
     if (!FirstShow()) {
         if (count >= firstShowStart) {
             currentPackId = 0;
@@ -172,6 +194,11 @@ void PopupOffer::ShowOffer(int id) {
     iapName = info.IapName;
     if (auto* l = locTitle.get()) l->SetTerm(info.Name);
     if (auto* l = locDescribe.get()) l->SetTerm(info.Describe);
+    if (auto* l = locSale.get()) {
+        l->SetTerm(kSaleTermPrefix + info.Precent);
+        // A pack without a discount shows no badge.
+        if (sky::Transform* badge = l->transform()->parent()) badge->gameObject()->SetActive(!info.Precent.empty());
+    }
     const bool bought = IsBought(id);
     if (auto* b = btnBuy.get()) b->SetActive(!bought);
     if (auto* s = objSoldOut.get()) s->SetActive(bought);
@@ -185,7 +212,13 @@ void PopupOffer::_OnClick_Buy() {
     sky::Ref<PopupOffer> self(this);
     Game::UI::OfferStore::Take(iapName, [self, id, items] {
         if (auto* popup = self.get()) popup->Hide();
-        if (auto* save = Game::Save::PlayerSave::Instance()) save->EarnGifts(SupportFunction::ConvertValueForVip(items), false);
+        if (auto* save = Game::Save::PlayerSave::Instance()) {
+            save->EarnGifts(SupportFunction::ConvertValueForVip(items), false);
+            // The record's own flags of the packs follow, for the screens that read the record.
+            if (id == 0) save->SetStartOffer(true);
+            if (id == 1) save->SetGreatOffer(true);
+            if (id == 2) save->SetSuperOffer(true);
+        }
         SetFlag(kBoughtKeys[id]);
         if (auto* popup = self.get()) popup->UpdatePackState();
     });

@@ -40,6 +40,9 @@ public:
     std::vector<sky::Ref<sky::GameObject>> objOffers;
     std::vector<std::vector<sky::Ref<Game::UI::ItemCountShow>>> offerItems;
     sky::Ref<sky::LocalizedText> locTitle, locDescribe;
+    // The sale badge: its term is this prefix followed by the pack's discount.
+    static constexpr const char* kSaleTermPrefix = "offer_sale_";
+    sky::Ref<sky::LocalizedText> locSale;
     sky::Ref<sky::GameObject> btnBuy, objSoldOut;
     Game::Data::IAP_Product iapName = Game::Data::IAP_Product::None;
     int currentOffer = -1;
@@ -59,6 +62,7 @@ public:
 
 private:
     void UpdatePackState();
+    void ReadThresholds();
 };
 
 }  // namespace Game::UI::Popup

@@ -13,6 +13,7 @@
 #include "game/data/CurrencyType.h"
 #include "game/save/PlayerSave.h"
 #include "game/services/QZ_Control.h"
+#include "game/services/RemoteSetting.h"
 #include "game/ui/OfferStore.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
@@ -53,6 +54,10 @@ void PopupRemoveAds::SetCount(int count) {
 void PopupRemoveAds::CheckShow() {
     const auto* save = SAVE();
     if (save != nullptr && save->RemoveAds()) return;
+    if (const auto* remote = VMNetWork::RemoteSetting::current()) {
+        levelShow = remote->LevelShow_RemoveAds();
+        stepShow = remote->Step_RemoveAds();
+    }
     const int count = Count() + 1;
     SetCount(count);
     if (count >= levelShow && count - levelShow - stepShow >= 0) {

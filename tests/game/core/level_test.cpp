@@ -37,6 +37,8 @@ protected:
         // The rating prompt and the game promotion stay out of the way unless a test asks for them.
         AddStub(PopupType::Rate);
         AddStub(PopupType::PushGame);
+        // The level's own end offers stand aside for stand-ins that never decide to show.
+        for (PopupType offer : {PopupType::Offer, PopupType::Donate, PopupType::RemoveAds}) AddStub(offer);
         if (waitEntry) Seconds(4.1);
     }
     static bool FighterLive() {

@@ -12,7 +12,12 @@
 #include "game/save/TimeSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/ScreenKit.h"
+#include "game/data/FighterType.h"
+#include "game/data/SaleFighterData.h"
+#include "game/save/TimeCountdown.h"
+#include "game/ui/popup/PopupDonate.h"
 #include "game/ui/popup/PopupManager.h"
+#include "game/ui/popup/PopupSaleFighter.h"
 #include "game/ui/popup/PopupShop.h"
 #include "tests/game/ui/LevelUiFixture.h"
 
@@ -92,6 +97,53 @@ TEST_P(ShopScreenshotsTest, MonthlyPassAndRemoveAdsOffers) {
     Step(30);
     ExpectButtonsOnScreen(popups->GetPopup(PopupType::Offer));
     Shot("pack_offer");
+}
+
+TEST_P(ShopScreenshotsTest, DonationAndFighterSaleOffers) {
+    auto* popups = Game::UI::Popup::PopupManager::Instance();
+    auto* donate = dynamic_cast<Game::UI::Popup::PopupDonate*>(popups->GetPopup(PopupType::Donate));
+    ASSERT_NE(donate, nullptr);
+    const char* packs[] = {"donate", "goodhearted", "kindness"};
+    for (int id = 0; id < 3; ++id) {
+        Save()->SetDonate(id > 0);
+        Save()->SetGoodhearted(id > 1);
+        popups->Show(PopupType::Donate);
+        Step(30);
+        ASSERT_TRUE(donate->IsShow());
+        ExpectButtonsOnScreen(donate);
+        Shot(std::string("donate_") + packs[id]);
+        popups->Hide(PopupType::Donate);
+        Step(30);
+    }
+    Save()->SetDonate(true);
+    donate->CheckTxtBtnNamePack();
+    popups->Show(PopupType::Donate);
+    Step(30);
+    donate->ShowThank();
+    Step(2);
+    Shot("donate_thanks");
+    popups->Hide(PopupType::Donate);
+
+    auto* sale = dynamic_cast<Game::UI::Popup::PopupSaleFighter*>(popups->GetPopup(PopupType::SaleFighter));
+    ASSERT_NE(sale, nullptr);
+    struct Day {
+        int saleCase;
+        bool ownFighter;
+        const char* name;
+    } days[] = {{0, false, "sale_fighter_4"}, {1, true, "sale_outfit_5"}, {3, false, "sale_fighter_7"}};
+    for (const Day& day : days) {
+        Game::Data::SaleFighterData::SetSaleCase(day.saleCase);
+        Save()->Fighter_Unlock(Game::Data::FighterType::Fighter5, day.ownFighter);
+        sale->countDown->Create();
+        sale->CheckSaleState();
+        popups->Show(PopupType::SaleFighter);
+        Step(60);
+        ASSERT_TRUE(sale->IsShow()) << day.name;
+        ExpectButtonsOnScreen(sale);
+        Shot(day.name);
+        popups->Hide(PopupType::SaleFighter);
+        Step(30);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshotsTest,

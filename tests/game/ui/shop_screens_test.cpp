@@ -378,12 +378,19 @@ TEST_F(ShopScreensTest, TheRemoveAdsOfferComesEverySecondCheckFromTheSeventhAndP
     offer->Show();
     Step(30);
     const int coins = Player()->Coin();
-    sky::SimStore::Get().QueueOutcome(PurchaseResult::Cancelled);
+    for (PurchaseResult outcome : {PurchaseResult::Cancelled, PurchaseResult::Failed}) {
+        sky::SimStore::Get().QueueOutcome(outcome);
+        offer->_OnClick_Buy();
+        Settle();
+        EXPECT_EQ(Player()->Coin(), coins) << sky::PurchaseResultName(outcome);
+        EXPECT_FALSE(Player()->RemoveAds());
+        EXPECT_TRUE(offer->IsShow());
+    }
+    // The bonus the dialog shows is the bonus the player gets, once.
+    EXPECT_EQ(offer->txtValue->text(), "+" + std::to_string(offer->value));
+    offer->_OnClick_Buy();
     offer->_OnClick_Buy();
     Settle();
-    EXPECT_EQ(Player()->Coin(), coins);
-    EXPECT_TRUE(offer->IsShow());
-    offer->_OnClick_Buy();
     Settle();
     EXPECT_EQ(Player()->Coin(), coins + offer->value);
     EXPECT_TRUE(Player()->RemoveAds());
@@ -419,11 +426,17 @@ TEST_F(ShopScreensTest, ThePackOfferIntroducesItsPacksByCountAndDropsThemAsTheyA
     offer->Show();
     Step(30);
     const int gemsBefore = Player()->Gem();
-    sky::SimStore::Get().QueueOutcome(PurchaseResult::Cancelled);
+    for (PurchaseResult outcome : {PurchaseResult::Cancelled, PurchaseResult::Failed}) {
+        sky::SimStore::Get().QueueOutcome(outcome);
+        offer->_OnClick_Buy();
+        Settle();
+        EXPECT_FALSE(Game::UI::Popup::PopupOffer::IsBought(0)) << sky::PurchaseResultName(outcome);
+        EXPECT_EQ(Player()->Gem(), gemsBefore);
+        EXPECT_TRUE(offer->IsShow());
+    }
+    offer->_OnClick_Buy();
     offer->_OnClick_Buy();
     Settle();
-    EXPECT_FALSE(Game::UI::Popup::PopupOffer::IsBought(0));
-    offer->_OnClick_Buy();
     Settle();
     EXPECT_TRUE(Game::UI::Popup::PopupOffer::IsBought(0));
     int gems = 0;
