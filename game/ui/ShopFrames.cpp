@@ -316,8 +316,12 @@ void BaseFrameIAP::_OnClick_Buy() {
     sky::Ref<BaseFrameIAP> self(this);
     OfferStore::Take(
         iapName,
-        [self] {
-            if (auto* frame = self.get()) frame->OnCompleted_Buy(true);
+        [self, grant = Grant()] {
+            if (auto* frame = self.get()) {
+                frame->OnCompleted_Buy(true);
+            } else if (grant) {
+                grant();
+            }
         },
         [self] {
             if (auto* frame = self.get()) frame->UpdateAfterBuy();
@@ -387,7 +391,11 @@ void FramePackPack::Grant(const std::vector<ItemValue>& items, const std::vector
 }
 
 void FramePackPack::OnCompleted_Buy(bool success) {
-    if (success) Grant(items, unlockFighters);
+    if (success) Grant()();
+}
+
+std::function<void()> FramePackPack::Grant() const {
+    return [items = items, fighters = unlockFighters] { FramePackPack::Grant(items, fighters); };
 }
 
 FrameRemoveAds* FrameRemoveAds::Create(sky::Transform* parent, sky::Vec2 size) {
@@ -412,12 +420,18 @@ void FrameRemoveAds::OnEnable() {
 
 void FrameRemoveAds::OnCompleted_Buy(bool success) {
     if (!success) return;
-    auto* save = Save();
-    if (save != nullptr) save->SetRemoveAds(true);
-    VMSDK::QZ_Ad::DestroyMREC();
+    Grant()();
     onBuy.Invoke();
     gameObject()->SetActive(false);
-    if (save != nullptr) save->Currency_Earn(CurrencyType::Coin, Game::Save::PlayerSave::BonusCoinRemoveAds, "FrameRemoveAds");
+}
+
+std::function<void()> FrameRemoveAds::Grant() const {
+    return [] {
+        auto* save = Save();
+        if (save != nullptr) save->SetRemoveAds(true);
+        VMSDK::QZ_Ad::DestroyMREC();
+        if (save != nullptr) save->Currency_Earn(CurrencyType::Coin, Game::Save::PlayerSave::BonusCoinRemoveAds, "FrameRemoveAds");
+    };
 }
 
 FrameX2CoinPack* FrameX2CoinPack::Create(sky::Transform* parent, sky::Vec2 size) {
@@ -439,11 +453,17 @@ void FrameX2CoinPack::Inito() {
 
 void FrameX2CoinPack::OnCompleted_Buy(bool success) {
     if (!success) return;
-    if (auto* save = Save()) {
-        save->SetX2Coin(true);
-        save->SetRemoveAds(true);
-    }
+    Grant()();
     gameObject()->SetActive(false);
+}
+
+std::function<void()> FrameX2CoinPack::Grant() const {
+    return [] {
+        if (auto* save = Save()) {
+            save->SetX2Coin(true);
+            save->SetRemoveAds(true);
+        }
+    };
 }
 
 FrameMonthlyPack* FrameMonthlyPack::Create(sky::Transform* parent, sky::Vec2 size,
@@ -464,11 +484,26 @@ void FrameMonthlyPack::OnEnable() { iapName = data.IapName; }
 
 void FrameMonthlyPack::OnCompleted_Buy(bool success) {
     if (!success) return;
-    data.OnBuy();
+    Grant()();
     gameObject()->SetActive(false);
 }
 
+std::function<void()> FrameMonthlyPack::Grant() const {
+    return [pass = data] { pass.OnBuy(); };
+}
+
 // ---- endless pack ------------------------------------------------------------------------------
+
+std::function<void()> FrameEndlessPack::Grant() const {
+    return [iap = iapName, items = items] {
+        const std::string key = Game::Data::IAP_ProductName(iap);
+        if (!key.empty()) {
+            sky::PrefStore::Current().SetInt(key, 1);
+            sky::PrefStore::Current().Save();
+        }
+        if (auto* save = Save()) save->EarnGifts(items, false);
+    };
+}
 
 bool FrameEndlessPack::IsTaken(IAP_Product iap) {
     const std::string key = Game::Data::IAP_ProductName(iap);
@@ -570,12 +605,7 @@ void FrameEndlessPack::OnEnable() {
 
 void FrameEndlessPack::OnCompleted_Buy(bool success) {
     if (!success) return;
-    const std::string key = Game::Data::IAP_ProductName(iapName);
-    if (!key.empty()) {
-        sky::PrefStore::Current().SetInt(key, 1);
-        sky::PrefStore::Current().Save();
-    }
-    if (auto* save = Save()) save->EarnGifts(items, false);
+    Grant()();
     // The caller's follow-up stays with the frame: a dialog placing it still hears of the next purchase.
     std::function<void()> next = callback;
     if (next) next();

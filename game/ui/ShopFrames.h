@@ -105,6 +105,9 @@ public:
     void _OnClick_Buy();
     virtual void UpdateAfterBuy() {}
     virtual void OnCompleted_Buy(bool /*success*/) {}
+    // What a taken product grants, held by value: the store may answer after the frame is gone
+    // (the shop closed, the scene changed), and a paid product is granted all the same.
+    virtual std::function<void()> Grant() const { return {}; }
 };
 
 // A bundle: currency, items and fighter unlocks.
@@ -122,6 +125,7 @@ public:
     static FramePackPack* Create(sky::Transform* parent, sky::Vec2 size);
     void Inito(const Game::Data::ItemPackInfo& info);
     void OnCompleted_Buy(bool success) override;
+    std::function<void()> Grant() const override;
     // Grants a taken bundle: its items, then its fighters.
     static void Grant(const std::vector<Game::Data::ItemValue>& items,
                       const std::vector<Game::Data::FighterType>& fighters);
@@ -136,6 +140,7 @@ public:
     static FrameRemoveAds* Create(sky::Transform* parent, sky::Vec2 size);
     void OnEnable() override;
     void OnCompleted_Buy(bool success) override;
+    std::function<void()> Grant() const override;
 };
 
 // Double coins for good (and forced ads off).
@@ -144,6 +149,7 @@ public:
     static FrameX2CoinPack* Create(sky::Transform* parent, sky::Vec2 size);
     void Inito();
     void OnCompleted_Buy(bool success) override;
+    std::function<void()> Grant() const override;
 };
 
 // The monthly pass where a scene sells it outside its own screen.
@@ -153,6 +159,7 @@ public:
     static FrameMonthlyPack* Create(sky::Transform* parent, sky::Vec2 size, const Game::Data::MonthlyPassData& pass);
     void OnEnable() override;
     void OnCompleted_Buy(bool success) override;
+    std::function<void()> Grant() const override;
 };
 
 // An endless pack: tickets and sweeps, with a bonus the first time it is taken.
@@ -176,6 +183,7 @@ public:
     void Inito(const Game::Data::ItemPackInfo& info, std::function<void()> onBought);
     void OnEnable() override;
     void OnCompleted_Buy(bool success) override;
+    std::function<void()> Grant() const override;
     bool IsSuper() const;
 
     // Whether the pack sold as `iap` was ever taken (its first-time bonus is gone).

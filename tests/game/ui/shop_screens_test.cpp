@@ -161,6 +161,68 @@ TEST_F(ShopScreensTest, EveryFrameGrantsExactlyOnceOnSuccessAndNothingOnCancelOr
     }
 }
 
+// The store may answer after the frame that asked is gone (its dialog destroyed): a paid product
+// is granted all the same, from what the frame held when the player tapped.
+TEST_F(ShopScreensTest, APurchaseAnsweredAfterItsFrameIsGoneStillGrantsOnce) {
+    OpenHomeScene();
+    const Game::Data::ItemPackInfo endless = Data().GetEndlessPack(0);
+    const Game::Data::ItemPackInfo bundle = Data().GetPackPack(0);
+    struct Case {
+        const char* name;
+        std::function<Game::UI::BaseFrameIAP*(sky::Transform*)> make;
+        std::function<int()> measure;
+        int gain;
+    };
+    auto tickets = [&](const std::vector<ItemValue>& items) {
+        int n = 0;
+        for (const ItemValue& v : items) n += v.Type == ItemType::EndlessTicket ? v.Value : 0;
+        return n;
+    };
+    auto coins = [&](const std::vector<ItemValue>& items) {
+        int n = 0;
+        for (const ItemValue& v : items) n += v.Type == ItemType::Coin ? v.Value : 0;
+        return n;
+    };
+    std::vector<ItemValue> endlessAll = endless.Items;
+    endlessAll.insert(endlessAll.end(), endless.ItemsBonus.begin(), endless.ItemsBonus.end());
+    const std::vector<Case> cases = {
+        {"endless pack",
+         [&](sky::Transform* t) {
+             auto* f = Game::UI::FrameEndlessPack::Create(t, {800.0f, 400.0f});
+             f->Inito(endless, {});
+             return static_cast<Game::UI::BaseFrameIAP*>(f);
+         },
+         [] { return Amount(ItemType::EndlessTicket); }, tickets(endlessAll)},
+        {"bundle",
+         [&](sky::Transform* t) {
+             auto* f = Game::UI::FramePackPack::Create(t, {800.0f, 600.0f});
+             f->Inito(bundle);
+             return static_cast<Game::UI::BaseFrameIAP*>(f);
+         },
+         [] { return Amount(ItemType::Coin); }, coins(bundle.Items)},
+        {"remove ads", [](sky::Transform* t) { return Game::UI::FrameRemoveAds::Create(t, {800.0f, 300.0f}); },
+         [] { return Amount(ItemType::Coin); }, Game::Save::PlayerSave::BonusCoinRemoveAds},
+    };
+    sky::SimStore::Get().latency = {20, 0.0};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.gain, 0) << "the case must grant something to count";
+        Player()->SetRemoveAds(false);
+        sky::GameObject* dialog = sky::GameObject::Create("Dialog");
+        Game::UI::BaseFrameIAP* frame = c.make(dialog->transform());
+        Step();
+        const int before = c.measure();
+        frame->_OnClick_Buy();
+        Step();
+        sky::GameObject::Destroy(dialog);
+        Step(40);
+        EXPECT_EQ(c.measure(), before + c.gain);
+        EXPECT_TRUE(Player()->RemoveAds());
+        Step(40);
+        EXPECT_EQ(c.measure(), before + c.gain) << "granted once";
+    }
+}
+
 TEST_F(ShopScreensTest, RemoveAdsGrantsItsBonusOnceHidesItselfAndGivesTheListItsRoom) {
     OpenHomeScene();
     OpenTab(ShopTab::Pack);
