@@ -413,8 +413,7 @@ void FrameRemoveAds::OnEnable() {
 void FrameRemoveAds::OnCompleted_Buy(bool success) {
     if (!success) return;
     auto* save = Save();
-    if (save != nullptr) save->SetRemoveAds(true);
-    VMSDK::QZ_Ad::DestroyMREC();
+    VMSDK::QZ_Control::RemoveAds();
     onBuy.Invoke();
     gameObject()->SetActive(false);
     if (save != nullptr) save->Currency_Earn(CurrencyType::Coin, Game::Save::PlayerSave::BonusCoinRemoveAds, "FrameRemoveAds");
@@ -441,8 +440,8 @@ void FrameX2CoinPack::OnCompleted_Buy(bool success) {
     if (!success) return;
     if (auto* save = Save()) {
         save->SetX2Coin(true);
-        save->SetRemoveAds(true);
     }
+    VMSDK::QZ_Control::RemoveAds();
     gameObject()->SetActive(false);
 }
 
