@@ -704,6 +704,16 @@ void MrecElement::_Active() {
     }
 }
 
+void MrecElement::BindTo(sky::EventList<>& onShow, sky::EventList<>& onHide) {
+    sky::Ref<MrecElement> self(this);
+    onShow.AddListener(this, [self] {
+        if (MrecElement* e = self.get()) e->_Active();
+    });
+    onHide.AddListener(this, [self] {
+        if (MrecElement* e = self.get()) e->_Deactive();
+    });
+}
+
 void MrecElement::_Deactive() {
     MrecController& controller = MrecController::Instance();
     controller.Remove(this);

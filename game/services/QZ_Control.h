@@ -236,6 +236,8 @@ public:
     bool IsMrec() const { return isMrec; }
     void _Active();
     void _Deactive();
+    // Binds _Active and _Deactive to a screen's show and hide events.
+    void BindTo(sky::EventList<>& onShow, sky::EventList<>& onHide);
 };
 
 }  // namespace Mrec

@@ -599,6 +599,22 @@ TEST_F(AdsTest, TheTopScreenOfTheStackDecidesTheMediumRectangle) {
     controller.Clear();
     EXPECT_EQ(controller.Count(), 0u);
     EXPECT_FALSE(Ads().IsMRecShowing(QZ_Ad::kMrecUnit));
+
+    // A screen carrying one: its show and hide drive the stack.
+    auto* screen = sky::GameObject::Create("Screen")->AddComponent<flowtest::StubPopup>();
+    auto* element = screen->gameObject()->AddComponent<VMSDK::MrecElement>();
+    element->isMrec = true;
+    element->BindTo(screen->onShowEvents, screen->onHideEvents);
+    screen->Show();
+    EXPECT_TRUE(Ads().IsMRecShowing(QZ_Ad::kMrecUnit));
+    screen->Hide();
+    EXPECT_FALSE(Ads().IsMRecShowing(QZ_Ad::kMrecUnit));
+    EXPECT_EQ(controller.Count(), 0u);
+
+    // With ads removed it never shows.
+    QZ_Control::RemoveAds();
+    screen->Show();
+    EXPECT_FALSE(Ads().IsMRecShowing(QZ_Ad::kMrecUnit));
 }
 
 }  // namespace
