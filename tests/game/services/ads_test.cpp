@@ -15,6 +15,7 @@
 #include "game/services/AttributionTracking.h"
 #include "game/services/QZ_Control.h"
 #include "game/services/ads/AppOpenAdManager.h"
+#include "game/services/ads/MediationInfo.h"
 #include "game/ui/popup/PopupLoading.h"
 #include "tests/game/core/flow_fixture.h"
 
@@ -615,6 +616,36 @@ TEST_F(AdsTest, TheTopScreenOfTheStackDecidesTheMediumRectangle) {
     QZ_Control::RemoveAds();
     screen->Show();
     EXPECT_FALSE(Ads().IsMRecShowing(QZ_Ad::kMrecUnit));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MediationInfoTest, EntriesAndFieldsSplitOnTheirSeparators) {
+    struct Case {
+        const char* name;
+        std::string text;
+        size_t count;
+        std::string firstName;
+        bool firstAvailable;
+        std::string lastDetail;
+    };
+    const Case cases[] = {
+        {"empty", "", 0, "", false, ""},
+        {"one", "mediation~~~NetA~~~true~~~id1~~~ok", 1, "NetA", true, "ok"},
+        {"two", "mediation~~~NetA~~~false~~~id1~~~x$$$mediation~~~NetB~~~1~~~id2~~~y", 2, "NetA", false, "y"},
+        {"short entry and a trailing separator", "mediation~~~NetA$$$", 1, "NetA", false, ""},
+    };
+    for (const Case& c : cases) {
+        const auto infos = VMSDK::KorrinSDK::Parse(c.text);
+        ASSERT_EQ(infos.size(), c.count) << c.name;
+        if (infos.empty()) continue;
+        EXPECT_EQ(infos.front().Mediation, "mediation") << c.name;
+        EXPECT_EQ(infos.front().Name, c.firstName) << c.name;
+        EXPECT_EQ(infos.front().Available, c.firstAvailable) << c.name;
+        EXPECT_EQ(infos.back().Detail, c.lastDetail) << c.name;
+    }
 }
 
 }  // namespace
