@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,8 @@ namespace sky {
 class Renderer;
 class Texture;
 
-// The desktop placeholder of a simulated full-screen ad: a dark screen over everything with the
-// ad's label, the seconds left and a close button. While an ad shows, the game and its UI get no
+// The desktop stand-in of a full-screen ad: a dark screen over everything with a card naming the
+// kind of ad, a countdown ring with the seconds left, and a close button top right. While an ad shows, the game and its UI get no
 // input; a press on the close button closes the ad. Made by the simulated ad SDKs.
 class AdOverlayView : public EngineService {
 public:
@@ -32,14 +33,14 @@ private:
     void Poll();
     void Draw(Renderer& renderer);
     void SetHolding(bool hold);
-    const Texture* LabelTexture(Renderer& renderer, const std::string& text);
+    const Texture* LabelTexture(Renderer& renderer, const std::string& text, int pixels);
+    void DrawText(Renderer& renderer, const std::string& text, int pixels, Vec2 centre, Color color);
 
     Engine* m_engine = nullptr;
     int m_systemId = 0;
     int m_passId = 0;
     bool m_holding = false;
-    std::string m_labelText;
-    std::shared_ptr<Texture> m_label;
+    std::map<std::string, std::shared_ptr<Texture>> m_labels;
 };
 
 }  // namespace sky

@@ -45,6 +45,12 @@ double Sdk::FullscreenAdRemainingSeconds() {
     return 0.0;
 }
 
+double Sdk::FullscreenAdDurationSeconds() {
+    if (SimAdMediation* m = ShowingMediation()) return m->FullscreenDurationSeconds();
+    if (SimAdNetwork* n = ShowingNetwork()) return n->FullscreenDurationSeconds();
+    return 0.0;
+}
+
 std::string Sdk::FullscreenAdLabel() {
     if (SimAdMediation* m = ShowingMediation()) return m->FullscreenLabel();
     if (SimAdNetwork* n = ShowingNetwork()) return n->FullscreenLabel();

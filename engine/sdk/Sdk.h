@@ -30,6 +30,8 @@ public:
     // time left, a close button) and holds the input while it shows.
     static bool IsShowingFullscreenAd();
     static double FullscreenAdRemainingSeconds();
+    // How long the ad that is up lasts in all, real seconds.
+    static double FullscreenAdDurationSeconds();
     static std::string FullscreenAdLabel();
     static void CloseFullscreenAd();
 };

@@ -61,6 +61,7 @@ public:
     // The full-screen placeholder.
     bool IsShowingFullscreen() const { return m_overlay.active; }
     double FullscreenRemainingSeconds() const;
+    double FullscreenDurationSeconds() const { return m_overlay.active ? m_overlay.duration : 0.0; }
     const std::string& FullscreenLabel() const { return m_overlay.label; }
     void Close();  // the placeholder's close button: hidden follows in the next delivery
 

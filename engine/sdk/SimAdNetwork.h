@@ -42,6 +42,7 @@ public:
 
     bool IsShowingFullscreen() const { return m_overlay.active; }
     double FullscreenRemainingSeconds() const;
+    double FullscreenDurationSeconds() const { return m_overlay.active ? m_overlay.duration : 0.0; }
     const std::string& FullscreenLabel() const { return m_overlay.label; }
     void Close();
     bool LoadedBeforeCanRequestAds() const { return m_loadBeforeConsent; }

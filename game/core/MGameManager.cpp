@@ -234,7 +234,7 @@ void MGameManager::OnBackHome() {
         audio->Mute(true);
         audio->Stop();
     }
-    VMSDK::QZ_Ad::DestroyMREC();
+    if (auto* ad = VMSDK::QZ_Ad::Current()) ad->DestroyMREC();
     // The end-of-level rewarded ad spares the interstitial of this return only: the flag belongs
     // to the level just left.
     const bool watchedAd = isWatchAdsEndGame;

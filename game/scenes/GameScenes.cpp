@@ -15,13 +15,15 @@
 #include "game/save/PlayerSave.h"
 #include "game/save/SaveObjects.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/HomeScreensBuilder.h"
 #include "game/services/AnalyticsTracking.h"
 #include "game/services/NetManager.h"
 #include "game/services/QZ_Control.h"
 #include "game/services/QZ_Pelvane.h"
-#include "game/scenes/HomeScreensBuilder.h"
 #include "game/services/RemoteSetting.h"
+#include "game/services/ads/AppOpenAdManager.h"
 #include "game/ui/popup/PopupLoadScene.h"
+#include "game/ui/popup/PopupLoading.h"
 #include "game/ui/popup/PopupLoadingBegin.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupSetting.h"
@@ -39,9 +41,15 @@ sky::GameObject* BuildRoot(const std::string& name) {
     return root;
 }
 
+// Every scene asks for the banner as it starts: up in the gameplay scene, down elsewhere.
+void AddBannerHandle(sky::GameObject& root) {
+    sky::GameObject::Create("HandleBanner", root.transform())->AddComponent<VMSDK::HandleBanner>();
+}
+
 void BuildBegin(const std::string& name) {
     sky::GameObject* root = BuildRoot(name);
     EnsureKeptObjects();
+    AddBannerHandle(*root);
     Game::UI::Popup::PopupSetting::ApplyStoredLanguage();
     Game::UI::Popup::PopupLoadingBegin::Create(root->transform());
 }
@@ -57,6 +65,7 @@ Game::UI::Popup::PopupManager* BuildPopupManager(sky::GameObject& root) {
 void BuildHome(const std::string& name) {
     sky::GameObject* root = BuildRoot(name);
     EnsureKeptObjects();
+    AddBannerHandle(*root);
     Game::UI::Popup::PopupManager* popups = BuildPopupManager(*root);
     Game::UI::Popup::PopupSetting::ApplyStoredLanguage();
     BuildHomeScreens(*root, *popups);
@@ -67,6 +76,7 @@ void BuildHome(const std::string& name) {
 void BuildGameplay(const std::string& name) {
     sky::GameObject* root = BuildRoot(name);
     EnsureKeptObjects();
+    AddBannerHandle(*root);
     BuildGameplayScene(*root);
 }
 
@@ -89,11 +99,16 @@ void EnsureKeptObjects() {
     // sources, the quest hooks, the ad front and the frame pacer.
     sky::GameObject* kept = sky::GameObject::Create("QZ_KeepObjects");
     kept->SetActive(false);
+    kept->AddComponent<VMSDK::QZ_KeepObjects>();
     sky::GameObject* audio = sky::GameObject::Create("AudioManager", kept->transform());
     Game::Core::AudioManager::Build(*audio);
     sky::GameObject::Create("MGameManager", kept->transform())->AddComponent<Game::Core::MGameManager>();
     sky::GameObject::Create("QuestControl", kept->transform())->AddComponent<Game::Core::QuestControl>();
-    sky::GameObject::Create("QZ_Control", kept->transform())->AddComponent<VMSDK::QZ_Control>();
+    sky::GameObject* ads = sky::GameObject::Create("QZ_Control", kept->transform());
+    ads->AddComponent<VMSDK::QZ_Control>();
+    Game::UI::Popup::PopupLoading::Create(ads->transform());
+    ads->AddComponent<VMSDK::AppOpenAdManager>();
+    ads->AddComponent<VMSDK::QZ_Ad>();
     sky::GameObject::Create("OptimizeGame", kept->transform())->AddComponent<OptimizeGame>();
     sky::GameObject::Create("AnalyticsTracking", kept->transform())->AddComponent<VMNetWork::AnalyticsTracking>();
     sky::GameObject::Create("RemoteSetting", kept->transform())->AddComponent<VMNetWork::RemoteSetting>();

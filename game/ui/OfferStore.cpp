@@ -7,6 +7,7 @@
 #include "game/collection/RVDebug.h"
 #include "game/data/IAP_ProductName.h"
 #include "game/save/PlayerSave.h"
+#include "game/services/QZ_Control.h"
 
 namespace Game::UI {
 
@@ -29,7 +30,8 @@ bool OfferStore::Take(Game::Data::IAP_Product iap, std::function<void()> success
                          (error.empty() ? std::string() : ": " + error) + ")");
             return;
         }
-        if (auto* save = Game::Save::PlayerSave::Instance()) save->SetRemoveAds(true);
+        // Any offer taken switches forced ads off for good.
+        VMSDK::QZ_Control::RemoveAds();
         if (auto* audio = Game::Core::AudioManager::Instance()) audio->SFX_Claim();
         if (success) success();
         if (follow) follow();

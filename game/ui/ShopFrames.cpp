@@ -428,8 +428,7 @@ void FrameRemoveAds::OnCompleted_Buy(bool success) {
 std::function<void()> FrameRemoveAds::Grant() const {
     return [] {
         auto* save = Save();
-        if (save != nullptr) save->SetRemoveAds(true);
-        VMSDK::QZ_Ad::DestroyMREC();
+        VMSDK::QZ_Control::RemoveAds();
         if (save != nullptr) save->Currency_Earn(CurrencyType::Coin, Game::Save::PlayerSave::BonusCoinRemoveAds, "FrameRemoveAds");
     };
 }
@@ -459,10 +458,8 @@ void FrameX2CoinPack::OnCompleted_Buy(bool success) {
 
 std::function<void()> FrameX2CoinPack::Grant() const {
     return [] {
-        if (auto* save = Save()) {
-            save->SetX2Coin(true);
-            save->SetRemoveAds(true);
-        }
+        if (auto* save = Save()) save->SetX2Coin(true);
+        VMSDK::QZ_Control::RemoveAds();
     };
 }
 

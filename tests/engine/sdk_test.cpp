@@ -163,11 +163,13 @@ TEST_F(SdkTest, OverlayStaysForItsRealSecondsOrUntilClosed) {
     EXPECT_NEAR(m.FullscreenRemainingSeconds(), 1.0, 1e-6);
     EXPECT_TRUE(Sdk::IsShowingFullscreenAd());
     EXPECT_EQ(Sdk::FullscreenAdLabel(), "REWARDED " + kRewarded);
+    EXPECT_DOUBLE_EQ(Sdk::FullscreenAdDurationSeconds(), 3.0) << "the countdown ring's full length";
     Sdk::CloseFullscreenAd();
     EXPECT_TRUE(m.IsShowingFullscreen());  // hidden comes in the delivery pass, not inside Close
     Step(1);
     EXPECT_FALSE(m.IsShowingFullscreen());
     EXPECT_FALSE(Sdk::IsShowingFullscreenAd());
+    EXPECT_DOUBLE_EQ(Sdk::FullscreenAdDurationSeconds(), 0.0);
     EXPECT_EQ(events.back(), "hidden");
     EXPECT_FLOAT_EQ(Time::timeScale(), 0.0f);
 }

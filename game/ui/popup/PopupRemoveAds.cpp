@@ -77,12 +77,11 @@ void PopupRemoveAds::_OnClick_Buy() {
     sky::Ref<PopupRemoveAds> self(this);
     const int bonus = value;
     Game::UI::OfferStore::Take(iapName, [self, bonus] {
+        VMSDK::QZ_Control::RemoveAds();
         if (auto* save = Game::Save::PlayerSave::Instance()) {
-            save->SetRemoveAds(true);
             // The dialog promises this bonus; the player gets it.
             save->Currency_Earn(Game::Data::CurrencyType::Coin, bonus, "PopupRemoveAds");
         }
-        VMSDK::QZ_Ad::DestroyMREC();
         if (auto* popup = self.get()) popup->Hide();
     });
 }

@@ -144,6 +144,8 @@ void PopupRevival::_OnClick_ByCurrency() {
 void PopupRevival::_OnClick_ByAds() {
     if (!CanAnswer()) return;
     sky::Ref<PopupRevival> self(this);
+    // The clock waits while the ad is up; the answer may come at once (no ad ready).
+    isCounting = false;
     VMSDK::QZ_Control::ShowRewardAds(
         [self](bool isSuccess) {
             PopupRevival* popup = self.get();
@@ -153,11 +155,13 @@ void PopupRevival::_OnClick_ByAds() {
                 popup->Revive();
                 return;
             }
-            if (!isSuccess) RVDebug::Log(kTryAgainLog);
+            if (isSuccess) return;
+            RVDebug::Log(kTryAgainLog);
+            // No reward: the offer stands and its clock runs on from where it stopped.
+            if (popup->CanAnswer() && popup->IE_COUNT_TIME) popup->isCounting = true;
         },
         "", 1);
     SoundWhenClick();
-    isCounting = false;
 }
 
 void PopupRevival::_OnClick_Tutorial() {

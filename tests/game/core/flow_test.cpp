@@ -191,8 +191,8 @@ TEST_F(FlowTest, EveryBackHomeFollowUpLandsWhereItShould) {
         StartLevel(c.mode, c.level);
         Manager()->SetBackHome(c.follow);
         Manager()->OnBackHome();
-        Step(3);
-        // A follow-up comes after an interstitial; the player closes it.
+        // A follow-up comes after an interstitial (behind a short busy screen); the player closes it.
+        engine->StepUntil([] { return sky::SimAdMediation::Get().IsShowingFullscreen(); }, kFps);
         if (sky::SimAdMediation::Get().IsShowingFullscreen()) sky::SimAdMediation::Get().Close();
         ASSERT_TRUE(RunUntilScene("HomeScene", 200)) << c.name << " in " << SceneName();
         Step(2);
@@ -254,7 +254,8 @@ TEST_F(FlowTest, AReturnHomeShowsAnInterstitialOnlyWhenTheRulesAskForOne) {
         Manager()->SetIsWatchAdsEndGame(c.watchedEndAd);
         Manager()->SetBackHome(c.follow);
         Manager()->OnBackHome();
-        Step(3);
+        // The interstitial comes up after half a second of the busy screen.
+        Seconds(0.7);
         EXPECT_EQ(sky::SimAdMediation::Get().IsShowingFullscreen(), c.expectInterstitial) << c.name;
         EXPECT_FALSE(Manager()->IsWatchAdsEndGame()) << c.name << ": the flag belongs to the level left";
         if (c.expectInterstitial) {

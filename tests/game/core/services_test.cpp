@@ -56,23 +56,25 @@ TEST_F(ServicesTest, ARewardedAdAnswersOnceWithWhetherTheRewardWasEarned) {
         Ads().ScriptShowOutcome(AdFormat::Rewarded, c.outcome);
         int yes = 0;
         int no = 0;
+        int refused = 0;
         QZ_Control::ShowRewardAds([&](bool earned) { ++(earned ? yes : no); }, "test", 1);
-        // A second press while the ad is up is refused.
-        QZ_Control::ShowRewardAds([&](bool earned) { ++(earned ? yes : no); }, "test", 1);
+        // A second press while the ad is up is refused, with its own answer.
+        QZ_Control::ShowRewardAds([&](bool earned) { refused += earned ? 100 : 1; }, "test", 1);
         FinishAd();
+        EXPECT_EQ(refused, 1) << c.name;
         EXPECT_FALSE(Ads().IsShowingFullscreen()) << c.name;
         EXPECT_EQ(yes, c.trueCalls) << c.name;
         EXPECT_EQ(no, c.falseCalls) << c.name;
     }
 }
 
-TEST_F(ServicesTest, WithNoRewardedAdReadyNothingIsCalledBack) {
+TEST_F(ServicesTest, WithNoRewardedAdReadyTheCallerHearsNoOnce) {
     Ads().SetReady(AdFormat::Rewarded, QZ_Control::kRewardUnit, false);
     Ads().UnitBehaviour(AdFormat::Rewarded).fillRate = 0.0;
-    int calls = 0;
-    QZ_Control::ShowRewardAds([&](bool) { ++calls; }, "test", 1);
+    std::vector<bool> answers;
+    QZ_Control::ShowRewardAds([&](bool watched) { answers.push_back(watched); }, "test", 1);
     Seconds(2.0);
-    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(answers, std::vector<bool>{false});
 }
 
 TEST_F(ServicesTest, AnInterstitialCallsBackAfterItClosesOrAtOnceWhenAdsAreRemoved) {
@@ -133,7 +135,7 @@ TEST_F(ServicesTest, EveryAdRequestThatReachesTheAdFrontIsRecordedEvenWithNoAdRe
     ASSERT_EQ(logs.size(), 2u);
     EXPECT_EQ(logs[0].type, "RewardedVideo");
     EXPECT_EQ(logs[0].adWhere, "x2coin");
-    EXPECT_EQ(logs[0].level, 4);
+    EXPECT_EQ(logs[0].level, Player()->HighestLevelPassed() + 1) << "the player's progress, not the caller's number";
     EXPECT_EQ(logs[1].type, "Interstitial");
     EXPECT_EQ(logs[1].adWhere, "backhome");
 

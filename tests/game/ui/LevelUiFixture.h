@@ -53,6 +53,7 @@ protected:
             sky::GameObject* kept = sky::GameObject::Create("MGameManager");
             kept->AddComponent<Game::Core::MGameManager>();
             kept->AddComponent<VMSDK::QZ_Control>();
+            kept->AddComponent<VMSDK::QZ_Ad>();
             engine->scenes().DontDestroyOnLoad(kept);
         }
         Manager()->SetMode(mode);

@@ -98,7 +98,7 @@ TEST_P(EndlessScreenshotsTest, TheBonusCardsTheWaveEndAndTheRunEnd) {
     ExpectButtonsOnScreen(bonus);
     Shot("bonus_granted");
     bonus->_OnClick_Close();
-    Step(3);
+    engine->StepUntil([] { return sky::SimAdMediation::Get().IsShowingFullscreen(); }, 60);
     sky::SimAdMediation::Get().Close();
     Step(40);
     Endless()->SetPassWave();

@@ -344,7 +344,8 @@ TEST_F(EndlessScreensTest, AWholeRunCrossesPlanetsWithBonusCardsWaveRewardsAndTh
         EXPECT_TRUE(Shown(Bonus()->txtMore));
         // The interstitial at the close plays out, then the next planet starts.
         Bonus()->_OnClick_Close();
-        Step(3);
+        // It comes up after half a second of the busy screen, on real time.
+        engine->StepUntil([] { return sky::SimAdMediation::Get().IsShowingFullscreen(); }, 60);
         sky::SimAdMediation::Get().Close();
         Step(30);
         EXPECT_FALSE(Bonus()->IsShow());

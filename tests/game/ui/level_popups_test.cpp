@@ -315,11 +315,17 @@ TEST_F(LevelPopupsTest, ARewardedAdRevivesOnlyWhenItPaysAndNeverCharges) {
         MakeRewardedAdReady(c.outcome);
         Tap(Child(Revival(), "Panel/BtnAds"));
         EXPECT_FALSE(Revival()->IsCounting()) << c.name << ": the countdown waits for the ad";
-        WatchAd();
+        const bool shows = c.outcome == sky::AdShowOutcome::Completed || c.outcome == sky::AdShowOutcome::NoReward;
+        if (shows) {
+            WatchAd();
+        } else {
+            Step(Frames(1.0));  // the failure is answered at once
+        }
         EXPECT_EQ(Gameplay()->RevivalTime(), revivals + (c.revives ? 1 : 0)) << c.name;
         EXPECT_EQ(Revival()->IsShow(), !c.revives) << c.name;
         EXPECT_EQ(Save()->Gem(), 10) << c.name;
         if (!c.revives) {
+            EXPECT_TRUE(Revival()->IsCounting()) << c.name << ": no reward, the countdown runs on";
             EXPECT_TRUE(LogContains(PopupRevival::kTryAgainLog)) << c.name;
             logLines.clear();
             Revival()->_OnClick_Nothank();
@@ -328,18 +334,20 @@ TEST_F(LevelPopupsTest, ARewardedAdRevivesOnlyWhenItPaysAndNeverCharges) {
     sky::Log::SetMinLevel(sky::LogLevel::Warning);
 }
 
-TEST_F(LevelPopupsTest, WithNoAdReadyTheCountdownFreezesAndThePlayerCanStillPay) {
+TEST_F(LevelPopupsTest, WithNoAdReadyTheOfferStandsItsCountdownRunsOnAndThePlayerCanStillPay) {
     PassFirstLevels();
     Save()->SetTutorialRevival(true);
     SetGems(5);
     sky::SimAdMediation::Get().UnitBehaviour(sky::AdFormat::Rewarded).fillRate = 0.0;
+    sky::SimAdMediation::Get().SetReady(sky::AdFormat::Rewarded, VMSDK::QZ_Control::kRewardUnit, false);
     OfferRevival();
     Step();
+    const int before = Revival()->TimeLeft();
     Tap(Child(Revival(), "Panel/BtnAds"));
-    const std::string frozen = TimeText();
-    Step(Frames(12.0));
+    EXPECT_TRUE(Revival()->IsCounting()) << "the \"no ad\" answer came at once";
+    Step(Frames(3.0));
     EXPECT_TRUE(Revival()->IsShow());
-    EXPECT_EQ(TimeText(), frozen);
+    EXPECT_LT(Revival()->TimeLeft(), before) << "never frozen";
     Tap(Child(Revival(), "Panel/BtnGem"));
     EXPECT_EQ(Save()->Gem(), 3);
     EXPECT_EQ(Gameplay()->RevivalTime(), 1);
