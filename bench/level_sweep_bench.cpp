@@ -4,6 +4,7 @@
 // less the slowest frame's CPU time), and the warnings and errors the level logged. Ends with a
 // failing status when a level stalls or logs an error. `level_sweep_bench campaign 3` runs just
 // campaign level 3 (1-based); `boss` the boss-mode levels alone.
+// SKY_SWEEP_STILL=1 plays a fighter that never moves (how hard the level is without dodging).
 #include <time.h>
 
 #include <algorithm>
@@ -86,6 +87,11 @@ Row Play(Game::Core::GameMode mode, int level) {
         engine.scenes().LoadScene("GameplayScene");
         engine.Step();
         skytest::ScriptedPlayer player(engine);
+        // SKY_SWEEP_STILL plays a fighter that never moves and takes no revival instead.
+        if (std::getenv("SKY_SWEEP_STILL") != nullptr) {
+            player.steer = false;
+            player.takeRevivals = false;
+        }
         double slowest = 0.0;
         int highestWave = 0;
         // SKY_SWEEP_SHOTS names a folder for a picture of each of the fighter's deaths.

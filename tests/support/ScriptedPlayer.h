@@ -46,7 +46,8 @@ public:
 
     explicit ScriptedPlayer(sky::Engine& engine) : m_engine(engine) {}
 
-    // Whether a revival offer is answered with a revive (else the offer runs out).
+    // Whether a revival offer is answered with a revive (else with "no, thanks": the first, free
+    // offer waits for an answer).
     bool takeRevivals = true;
     // When false the finger goes down on the fighter (which ends the first-play slow motion) and
     // stays there: a fighter that never moves.
@@ -165,7 +166,6 @@ private:
             m_revivalFrames = 0;
             return false;
         }
-        if (!takeRevivals) return false;
         // Give the popup's show animation time to end, as a person reading it does.
         if (++m_revivalFrames < 45) {
             Lift();
@@ -174,6 +174,13 @@ private:
         }
         auto* popup = popups->GetPopup(Game::UI::Popup::PopupType::Revival);
         if (popup == nullptr) return false;
+        if (!takeRevivals) {
+            const sky::Transform* no = popup->transform()->Find("Panel/BtnNoThanks");
+            if (no == nullptr || !no->gameObject()->activeInHierarchy()) return false;
+            TapUi(no);
+            m_revivalFrames = -600;
+            return true;
+        }
         for (const char* button : {"Panel/Tutorial/BtnFree", "Panel/BtnAds", "Panel/BtnGem"}) {
             const sky::Transform* found = popup->transform()->Find(button);
             if (found != nullptr && found->gameObject()->activeInHierarchy()) {
