@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -133,6 +134,8 @@ private:
     static constexpr float kThreatRadius = 0.75f; // how close a bullet may pass
     static constexpr float kBodyRadius = 1.15f;   // how close an enemy body or rock may pass
     static constexpr float kSenseRadius = 4.5f;   // threats further than this are ignored
+    static constexpr float kFighterReach = 0.6f;  // the fighter's own half size and a margin
+    static constexpr float kPickupHeight = -2.6f; // pickups are taken once they fall below this
 
     struct Threat {
         sky::Vec2 at;
@@ -202,7 +205,16 @@ private:
         for (sky::Collider2D* collider : sky::Physics2D::OverlapCircleAll(at, kSenseRadius, mask)) {
             if (collider == nullptr || !collider->enabled()) continue;
             // Bodies and rocks are wide and turn; bullets are small and fly straight.
-            const float radius = collider->gameObject()->layer() == Game::Core::Layers::kEnemy ? kBodyRadius : kThreatRadius;
+            float radius = kThreatRadius;
+            if (collider->gameObject()->layer() == Game::Core::Layers::kEnemy) {
+                // The big kinds reach further than the small: their own size plus the fighter's.
+                radius = kBodyRadius;
+                if (const auto* circle = dynamic_cast<const sky::CircleCollider2D*>(collider)) {
+                    const sky::Vec3 scale = collider->transform()->lossyScale();
+                    const float size = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+                    radius = std::max(kBodyRadius, size + kFighterReach);
+                }
+            }
             const sky::Vec2 position = collider->transform()->position().XY();
             sky::Vec2 velocity{0.0f, 0.0f};
             for (const PastPosition& past : m_past) {
@@ -284,7 +296,7 @@ private:
         return best;
     }
 
-    // The nearest present or drumstick falling within reach, if any.
+    // The nearest present or drumstick that has fallen within reach, if any.
     static bool PickupNear(sky::Vec2 at, sky::Vec2* pickup) {
         const int mask = sky::Physics2D::LayerMask({Game::Core::Layers::kPickup});
         float best = 2.2f;
@@ -292,7 +304,9 @@ private:
         for (sky::Collider2D* collider : sky::Physics2D::OverlapCircleAll(at, best, mask)) {
             if (collider == nullptr || !collider->enabled()) continue;
             const sky::Vec2 p = collider->transform()->position().XY();
-            if (p.y > at.y + 2.0f || p.y < -4.6f) continue;
+            // One still high up falls to the fighter in time: going up for it among the enemies
+            // is what gets a fighter killed.
+            if (p.y > kPickupHeight || p.y < -4.6f) continue;
             const float d = std::hypot(p.x - at.x, p.y - at.y);
             if (d < best) {
                 best = d;
@@ -310,7 +324,7 @@ private:
         m_tally.lowestHeadroom = std::min(m_tally.lowestHeadroom, nearest);
         sky::Vec2 aim = EnemyAim(at);
         sky::Vec2 pickup;
-        if (PickupNear(at, &pickup)) aim = {pickup.x, std::max(pickup.y, flyHeight - 0.8f)};
+        if (PickupNear(at, &pickup)) aim = {pickup.x, std::min(flyHeight, std::max(pickup.y, flyHeight - 0.8f))};
         sky::Vec2 best = at;
         float bestCost = std::numeric_limits<float>::max();
         for (float y : {aim.y - 0.9f, aim.y, aim.y + 0.9f, aim.y + 1.8f, aim.y + 2.7f}) {
@@ -321,6 +335,8 @@ private:
                 // Only spots the finger can reach before the danger comes count as a way out.
                 const float cost = Danger(spot, threats, nullptr) * 12.0f + travel * 0.35f +
                                    std::abs(x - aim.x) * 0.6f + std::abs(y - aim.y) * 0.3f +
+                                   // Up among the enemies there is less time to see what comes.
+                                   std::max(0.0f, y - flyHeight) * 0.8f +
                                    Danger({(x + at.x) * 0.5f, (y + at.y) * 0.5f}, threats, nullptr) * 6.0f;
                 if (cost < bestCost) {
                     bestCost = cost;

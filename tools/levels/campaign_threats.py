@@ -7,6 +7,9 @@ player who never moves cannot sit out a level:
   passes the fighter's line of fire and the level always ends.
 - Level 3's second and fourth waves aim single eggs at the fighter now and then: a fighter that
   sidesteps is never hit, one that stays put is.
+- Diving waves: through most of the campaign an enemy dives at the fighter when it is shot; only
+  the last levels send whole flocks hunting it, and no dive is quicker than a sidestep.
+- Enemy health rises evenly from level 8 on, at the pace of the upgrades a player buys.
 
 Run from the repository root; it edits the file in place and running it twice changes nothing."""
 import json
@@ -27,6 +30,24 @@ WAVES = {
 }
 
 
+# Divers: before this level (index) an enemy of a diving wave dives at the fighter when it is hit
+# and flies back to its place; from it on the whole flock hunts the fighter without end.
+HUNTING_FROM = 56
+DIVE_WHEN_HIT = 2
+HUNT = 1
+# The slowest a dive may be, seconds from the enemy's place to where the fighter was: fast enough
+# to startle, slow enough to sidestep.
+SLOWEST_DIVE = {DIVE_WHEN_HIT: 3.0, HUNT: 2.6}
+
+# Enemy health from level 8 (index 7) on: an even rise the upgrades a player buys keep up with
+# (the earlier levels keep their hand-set values).
+HEALTH_FROM = 7
+
+
+def basic_health(index):
+    return round(20 + 2.6 * (index - HEALTH_FROM))
+
+
 def main():
     with open(PATH) as f:
         data = json.load(f)
@@ -35,6 +56,15 @@ def main():
         record = levels[level]["basic"][wave]
         record.update(settings)
         record["veloboom"].update(eggs)
+    for index, level in enumerate(levels):
+        for record in level["basic"]:
+            dive = record["findAndKill"]
+            if dive["isfindPlayer"] and dive["typeOfFindPlayer"] in (DIVE_WHEN_HIT, HUNT):
+                kind = DIVE_WHEN_HIT if index < HUNTING_FROM else HUNT
+                dive["typeOfFindPlayer"] = kind
+                dive["timespace"] = max(dive["timespace"], SLOWEST_DIVE[kind])
+            if index >= HEALTH_FROM:
+                record["health"] = basic_health(index)
     with open(PATH, "w") as f:
         f.write(json.dumps(data, indent=1) + "\n")
 
