@@ -129,13 +129,14 @@ private:
     }
 
     static constexpr float kStep = 0.11f;        // the finger's pace, units per frame
-    static constexpr float kHalfWidth = 2.5f;     // where the fighter may go, either side
+    static constexpr float kHalfWidth = 2.75f;    // where the fighter may go, either side
     static constexpr float kLookAhead = 0.9f;     // seconds of a threat's flight foreseen
     static constexpr float kThreatRadius = 0.75f; // how close a bullet may pass
     static constexpr float kBodyRadius = 1.15f;   // how close an enemy body or rock may pass
     static constexpr float kSenseRadius = 4.5f;   // threats further than this are ignored
     static constexpr float kFighterReach = 0.6f;  // the fighter's own half size and a margin
     static constexpr float kPickupHeight = -2.6f; // pickups are taken once they fall below this
+    static constexpr float kCloseAbove = 1.6f;    // enemies nearer above the fighter are not aimed at
 
     struct Threat {
         sky::Vec2 at;
@@ -274,26 +275,39 @@ private:
         return danger;
     }
 
-    // Where to be to shoot the enemy nearest the fighter that is on screen: under it, at the usual
-    // height, or lower still when it has come down low. The fighter's own spot when none is.
+    // Where to be to shoot the enemy nearest the fighter that is on screen and well above it: under
+    // it, at the usual height; when only low ones are left, under the nearest of those. The
+    // fighter's own column when none is.
     sky::Vec2 EnemyAim(sky::Vec2 fighter) const {
         WaveManager* runner = WaveManager::Instance();
         InfoWave* wave = runner != nullptr ? runner->InforWave() : nullptr;
         if (wave == nullptr) return {fighter.x, flyHeight};
         sky::Vec2 best{fighter.x, flyHeight};
+        sky::Vec2 low{fighter.x, flyHeight};
         float bestDistance = std::numeric_limits<float>::max();
+        float lowDistance = std::numeric_limits<float>::max();
         for (const auto& handle : wave->ListDone) {
             const Done_DestroyByContact* body = handle.get();
             if (body == nullptr || !body->gameObject()->activeInHierarchy()) continue;
             const sky::Vec3 p = body->transform()->position();
-            if (p.y > 4.8f || p.y < -4.9f || std::abs(p.x) > 2.9f) continue;
+            // Just off the top or a side edge still counts: the fire reaches it there.
+            if (p.y > 5.4f || p.y < -4.9f || std::abs(p.x) > 3.3f) continue;
             const float distance = std::abs(p.x - fighter.x) + 0.2f * std::abs(p.y - fighter.y);
+            // One that has come down near the fighter's height is a thing to keep away from, not
+            // to get under (under it there is only the bottom of the screen), while others are left.
+            if (p.y < flyHeight + kCloseAbove) {
+                if (distance < lowDistance) {
+                    lowDistance = distance;
+                    low = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), -4.7f)};
+                }
+                continue;
+            }
             if (distance < bestDistance) {
                 bestDistance = distance;
-                best = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), -4.7f)};
+                best = {p.x, flyHeight};
             }
         }
-        return best;
+        return bestDistance < std::numeric_limits<float>::max() ? best : low;
     }
 
     // The nearest present or drumstick that has fallen within reach, if any.

@@ -10,6 +10,9 @@ player who never moves cannot sit out a level:
 - Diving waves: through most of the campaign an enemy dives at the fighter when it is shot; only
   the last levels send whole flocks hunting it, and no dive is quicker than a sidestep.
 - Enemy health rises evenly from level 8 on, at the pace of the upgrades a player buys.
+- Two grid formations that can leave a wave unending are flown as others of their size.
+
+Run tools/levels/enemy_looks.py after it: the looks follow the formations.
 
 Run from the repository root; it edits the file in place and running it twice changes nothing."""
 import json
@@ -45,7 +48,16 @@ HEALTH_FROM = 7
 
 
 def basic_health(index):
-    return round(20 + 2.6 * (index - HEALTH_FROM))
+    return round(12 + 1.2 * (index - HEALTH_FROM))
+
+
+# Formations swapped for ones of the same size and kind: the grids of formations 11 and 39 keep
+# their enemies parked above the screen when the group they start from is not full, and the wave
+# never ends.
+FORMATION_SWAPS = {11: 18, 39: 36}
+# And single waves whose formation can leave enemies parked off screen there: (level index, wave
+# index) -> formation.
+WAVE_FORMATIONS = {(31, 2): 25}
 
 
 def main():
@@ -57,12 +69,14 @@ def main():
         record.update(settings)
         record["veloboom"].update(eggs)
     for index, level in enumerate(levels):
-        for record in level["basic"]:
+        for wave, record in enumerate(level["basic"]):
             dive = record["findAndKill"]
             if dive["isfindPlayer"] and dive["typeOfFindPlayer"] in (DIVE_WHEN_HIT, HUNT):
                 kind = DIVE_WHEN_HIT if index < HUNTING_FROM else HUNT
                 dive["typeOfFindPlayer"] = kind
                 dive["timespace"] = max(dive["timespace"], SLOWEST_DIVE[kind])
+            record["TypeOfWave"] = FORMATION_SWAPS.get(record["TypeOfWave"], record["TypeOfWave"])
+            record["TypeOfWave"] = WAVE_FORMATIONS.get((index, wave), record["TypeOfWave"])
             if index >= HEALTH_FROM:
                 record["health"] = basic_health(index)
     with open(PATH, "w") as f:

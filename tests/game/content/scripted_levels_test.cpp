@@ -76,8 +76,12 @@ TEST_P(ScriptedLevelTest, TheLevelEndsAsExpectedAtNormal) {
                                " s, " + std::to_string(outcome.tally.deaths) + " deaths, " +
                                std::to_string(outcome.tally.revivals) + " revivals";
     ASSERT_TRUE(outcome.won || outcome.lost) << "the level never ended: " << detail;
-    if (c.expect == Expect::Win) EXPECT_TRUE(outcome.won) << detail;
-    if (c.expect == Expect::Lose) EXPECT_TRUE(outcome.lost) << detail;
+    if (c.expect == Expect::Win) {
+        EXPECT_TRUE(outcome.won) << detail;
+    }
+    if (c.expect == Expect::Lose) {
+        EXPECT_TRUE(outcome.lost) << detail;
+    }
     EXPECT_EQ(Player()->Level_CheckPassed(c.level, DifficultType::Normal), outcome.won) << detail;
 }
 
