@@ -137,6 +137,7 @@ private:
     static constexpr float kFighterReach = 0.6f;  // the fighter's own half size and a margin
     static constexpr float kPickupHeight = -2.6f; // pickups are taken once they fall below this
     static constexpr float kCloseAbove = 1.6f;    // enemies nearer above the fighter are not aimed at
+    static constexpr float kLowestAim = -4.7f;    // the lowest the fighter goes to get under one
 
     struct Threat {
         sky::Vec2 at;
@@ -296,9 +297,11 @@ private:
             // One that has come down near the fighter's height is a thing to keep away from, not
             // to get under (under it there is only the bottom of the screen), while others are left.
             if (p.y < flyHeight + kCloseAbove) {
+                // Under one at the bottom there is no room at all: it is only kept away from.
+                if (p.y < kLowestAim + 1.1f) continue;
                 if (distance < lowDistance) {
                     lowDistance = distance;
-                    low = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), -4.7f)};
+                    low = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), kLowestAim)};
                 }
                 continue;
             }

@@ -10,6 +10,7 @@ player who never moves cannot sit out a level:
 - Diving waves: through most of the campaign an enemy dives at the fighter when it is shot; only
   the last levels send whole flocks hunting it, and no dive is quicker than a sidestep.
 - Enemy health rises evenly from level 8 on, at the pace of the upgrades a player buys.
+- The level bosses toughen more slowly from one to the next (campaign and boss mode alike).
 - Two grid formations that can leave a wave unending are flown as others of their size.
 
 Run tools/levels/enemy_looks.py after it: the looks follow the formations.
@@ -18,6 +19,15 @@ Run from the repository root; it edits the file in place and running it twice ch
 import json
 
 PATH = "resources/Levels/CampaignLevels.json"
+BOSS_PATH = "resources/Levels/BossLevels.json"
+
+# The sixteen level bosses (ids 0-15), in the campaign and in boss mode alike: the first as it
+# was, each next one a little tougher, so the last is a long fight a good player still wins.
+MAIN_BOSSES = 16
+
+
+def boss_health(boss_id):
+    return 1250 + 380 * boss_id
 
 # Row drops at this pace (seconds per row through the screen, and the flight in) in level 1.
 ROW_DROP = {"typeOption": 4, "timeRun": 2.5}
@@ -35,7 +45,7 @@ WAVES = {
 
 # Divers: before this level (index) an enemy of a diving wave dives at the fighter when it is hit
 # and flies back to its place; from it on the whole flock hunts the fighter without end.
-HUNTING_FROM = 56
+HUNTING_FROM = 58
 DIVE_WHEN_HIT = 2
 HUNT = 1
 # The slowest a dive may be, seconds from the enemy's place to where the fighter was: fast enough
@@ -79,8 +89,19 @@ def main():
             record["TypeOfWave"] = WAVE_FORMATIONS.get((index, wave), record["TypeOfWave"])
             if index >= HEALTH_FROM:
                 record["health"] = basic_health(index)
+        for record in level["Boss"]:
+            if record["ID_BOSS"] < MAIN_BOSSES:
+                record["health"] = boss_health(record["ID_BOSS"])
     with open(PATH, "w") as f:
         f.write(json.dumps(data, indent=1) + "\n")
+    with open(BOSS_PATH) as f:
+        bosses = json.load(f)
+    for level in bosses["Data"]:
+        for record in level["Boss"]:
+            if record["ID_BOSS"] < MAIN_BOSSES:
+                record["health"] = boss_health(record["ID_BOSS"])
+    with open(BOSS_PATH, "w") as f:
+        f.write(json.dumps(bosses, indent=1) + "\n")
 
 
 if __name__ == "__main__":
