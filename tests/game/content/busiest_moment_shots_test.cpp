@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
+#include <utility>
 
 #include "engine/bullet/BulletPool.h"
 #include "engine/core/Engine.h"
@@ -63,24 +65,28 @@ public:
         return true;
     }
 
-    // Enemy bodies, rocks and bullets on screen while the fighter flies; -1 while it is away.
+    // How much flies on screen while the fighter does: the enemy bodies, rocks and bullets, as the
+    // number of distinct spots they take (bodies stacked in one egg count once); -1 while the
+    // fighter is away.
     static int Busy() {
         auto* fighter = Game::Core::PlayerController::Instance();
         auto* manager = Game::Core::MGameManager::Instance();
         if (fighter == nullptr || !fighter->IsLive() || manager == nullptr ||
             manager->State() != Game::Core::GameState::Playing)
             return -1;
-        int count = 0;
+        std::set<std::pair<int, int>> spots;
+        auto take = [&spots](sky::Vec2 p) {
+            if (OnScreen(p)) spots.insert({static_cast<int>(std::floor(p.x / 0.3f)), static_cast<int>(std::floor(p.y / 0.3f))});
+        };
         const int mask = sky::Physics2D::LayerMask({Game::Core::Layers::kEnemy, Game::Core::Layers::kEnemyBullet});
         for (sky::Collider2D* collider : sky::Physics2D::OverlapCircleAll({0.0f, 0.0f}, 6.0f, mask)) {
-            if (collider != nullptr && collider->enabled() && OnScreen(collider->transform()->position().XY())) ++count;
+            if (collider == nullptr || !collider->enabled() || !collider->gameObject()->activeInHierarchy()) continue;
+            take(collider->transform()->position().XY());
         }
         if (sky::BulletPool* pool = sky::BulletPool::Find()) {
-            pool->ForEachLive([&](const sky::Bullet& bullet, sky::BulletHandle) {
-                if (OnScreen(bullet.position)) ++count;
-            });
+            pool->ForEachLive([&](const sky::Bullet& bullet, sky::BulletHandle) { take(bullet.position); });
         }
-        return count;
+        return static_cast<int>(spots.size());
     }
 
     static bool OnScreen(sky::Vec2 p) { return std::abs(p.x) < 2.85f && std::abs(p.y) < 5.0f; }
