@@ -4,6 +4,7 @@
 // less the slowest frame's CPU time), and the warnings and errors the level logged. Ends with a
 // failing status when a level stalls or logs an error. `level_sweep_bench campaign 3` runs just
 // campaign level 3 (1-based); `boss` the boss-mode levels alone.
+// SKY_SWEEP_STILL=1 plays a fighter that never moves (how hard the level is without dodging).
 #include <time.h>
 
 #include <algorithm>
@@ -25,6 +26,8 @@
 #include "game/data/DifficultType.h"
 #include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
+#include "game/combat/Done_DestroyByContact.h"
+#include "game/waves/InfoWave.h"
 #include "game/waves/WaveManager.h"
 #include "tests/support/ScriptedPlayer.h"
 
@@ -48,15 +51,15 @@ struct Row {
     double budgetLeftMs = kBudgetMs;
     int deaths = 0;
     int revivals = 0;
+    std::vector<int> deathWaves;
+    std::vector<int> deathSteps;  // the frame of each death
+    std::vector<std::string> stuck;  // where the enemies still alive in a stalled level are  // the wave (1-based order) of each death
     std::map<std::string, int> warnings;
     std::map<std::string, int> errors;
 };
 
-int m_lastPicture = -1000;
-
-Row Play(Game::Core::GameMode mode, int level) {
+Row Play(Game::Core::GameMode mode, int level, const std::vector<int>* pictureSteps = nullptr) {
     Row row;
-    m_lastPicture = -1000;
     const int sink = sky::Log::AddSink([&row](sky::LogLevel severity, std::string_view line) {
         if (severity == sky::LogLevel::Warning) ++row.warnings[std::string(line)];
         if (severity >= sky::LogLevel::Error) ++row.errors[std::string(line)];
@@ -86,28 +89,56 @@ Row Play(Game::Core::GameMode mode, int level) {
         engine.scenes().LoadScene("GameplayScene");
         engine.Step();
         skytest::ScriptedPlayer player(engine);
+        // SKY_SWEEP_STILL plays a fighter that never moves and takes no revival instead.
+        if (std::getenv("SKY_SWEEP_STILL") != nullptr) {
+            player.steer = false;
+            player.takeRevivals = false;
+        }
         double slowest = 0.0;
         int highestWave = 0;
-        // SKY_SWEEP_SHOTS names a folder for a picture of each of the fighter's deaths.
+        // SKY_SWEEP_SHOTS names a folder for pictures of the moments before the fighter's deaths:
+        // the level is played again with the same seed and drawn 20 frames and 2 frames before each.
         const char* shots = std::getenv("SKY_SWEEP_SHOTS");
-        int pictures = 0;
+        bool wasLive = false;
+        int stepped = 0;
         player.step = [&] {
-            const int deaths = player.tally().deaths;
             const double start = ThreadCpuMs();
             engine.Step(false);
+            ++stepped;
             slowest = std::max(slowest, ThreadCpuMs() - start);
             if (WaveManager* runner = WaveManager::Instance()) highestWave = std::max(highestWave, runner->WaveOrder());
             auto* fighter = Game::Core::PlayerController::Instance();
-            if (shots != nullptr && fighter != nullptr && !fighter->IsLive() && deaths == player.tally().deaths &&
-                pictures < 4 && player.tally().frames > m_lastPicture + 120) {
-                m_lastPicture = player.tally().frames;
-                sky::Renderer::Get().SaveScreenshot(std::string(shots) + "/" + (mode == Game::Core::GameMode::Boss ? "boss" : "campaign") +
-                                                    std::to_string(level + 1) + "_death" + std::to_string(++pictures) + ".png");
+            if (fighter != nullptr && !fighter->IsLive() && wasLive) {
+                row.deathWaves.push_back(highestWave);
+                row.deathSteps.push_back(stepped);
+            }
+            wasLive = fighter != nullptr && fighter->IsLive();
+            if (shots == nullptr || pictureSteps == nullptr) return;
+            for (size_t i = 0; i < pictureSteps->size(); ++i) {
+                for (int before : {20, 2}) {
+                    if ((*pictureSteps)[i] - before != stepped) continue;
+                    sky::Renderer::Get().SaveScreenshot(std::string(shots) + "/" + (mode == Game::Core::GameMode::Boss ? "boss" : "campaign") +
+                                                        std::to_string(level + 1) + "_death" + std::to_string(i + 1) + "_less" +
+                                                        std::to_string(before) + "frames.png");
+                }
             }
         };
         const long long first = engine.time().frame;
         const bool won = player.PlayUntilTheLevelEnds(kLimitSeconds);
         row.result = won ? "won" : skytest::ScriptedPlayer::Ended() ? "lost" : "STALLED";
+        if (row.result == "STALLED") {
+            // Where what keeps the wave going is.
+            WaveManager* runner = WaveManager::Instance();
+            InfoWave* wave = runner != nullptr ? runner->InforWave() : nullptr;
+            if (wave != nullptr) {
+                for (const auto& handle : wave->ListDone) {
+                    const Done_DestroyByContact* body = handle.get();
+                    if (body == nullptr || !body->gameObject()->activeInHierarchy()) continue;
+                    const sky::Vec3 p = body->transform()->position();
+                    row.stuck.push_back("(" + std::to_string(p.x).substr(0, 5) + ", " + std::to_string(p.y).substr(0, 5) + ")");
+                }
+            }
+        }
         if (shots != nullptr && row.result == "STALLED")
             sky::Renderer::Get().SaveScreenshot(std::string(shots) + "/" + (mode == Game::Core::GameMode::Boss ? "boss" : "campaign") +
                                                 std::to_string(level + 1) + "_stalled.png");
@@ -129,6 +160,16 @@ void Print(const char* mode, int level, const Row& row) {
     std::printf("%-8s %3d  %-7s %7.1f s  waves %2d  budget left %6.2f ms  deaths %d  revivals %d  warnings %d  errors %d\n",
                 mode, level + 1, row.result.c_str(), row.gameSeconds, row.waves, row.budgetLeftMs, row.deaths,
                 row.revivals, warnings, errors);
+    if (!row.stuck.empty()) {
+        std::printf("           enemies left at");
+        for (const std::string& at : row.stuck) std::printf(" %s", at.c_str());
+        std::printf("\n");
+    }
+    if (!row.deathWaves.empty()) {
+        std::printf("           deaths in waves");
+        for (int wave : row.deathWaves) std::printf(" %d", wave);
+        std::printf("\n");
+    }
     for (const auto& [line, count] : row.warnings) std::printf("           warning x%d: %s\n", count, line.c_str());
     for (const auto& [line, count] : row.errors) std::printf("           ERROR x%d: %s\n", count, line.c_str());
     std::fflush(stdout);
@@ -150,6 +191,7 @@ int main(int argc, char** argv) {
             if (onlyLevel >= 0 && level != onlyLevel) continue;
             const Row row = Play(mode, level);
             Print(name, level, row);
+            if (std::getenv("SKY_SWEEP_SHOTS") != nullptr && !row.deathSteps.empty()) Play(mode, level, &row.deathSteps);
             ++played;
             wins += row.result == "won" ? 1 : 0;
             stalls += row.result == "STALLED" ? 1 : 0;

@@ -11,6 +11,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Input.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
@@ -46,7 +47,8 @@ public:
 
     explicit ScriptedPlayer(sky::Engine& engine) : m_engine(engine) {}
 
-    // Whether a revival offer is answered with a revive (else the offer runs out).
+    // Whether a revival offer is answered with a revive (else with "no, thanks": the first, free
+    // offer waits for an answer).
     bool takeRevivals = true;
     // When false the finger goes down on the fighter (which ends the first-play slow motion) and
     // stays there: a fighter that never moves.
@@ -127,11 +129,15 @@ private:
     }
 
     static constexpr float kStep = 0.11f;        // the finger's pace, units per frame
-    static constexpr float kHalfWidth = 2.5f;     // where the fighter may go, either side
+    static constexpr float kHalfWidth = 2.75f;    // where the fighter may go, either side
     static constexpr float kLookAhead = 0.9f;     // seconds of a threat's flight foreseen
     static constexpr float kThreatRadius = 0.75f; // how close a bullet may pass
     static constexpr float kBodyRadius = 1.15f;   // how close an enemy body or rock may pass
     static constexpr float kSenseRadius = 4.5f;   // threats further than this are ignored
+    static constexpr float kFighterReach = 0.6f;  // the fighter's own half size and a margin
+    static constexpr float kPickupHeight = -2.6f; // pickups are taken once they fall below this
+    static constexpr float kCloseAbove = 1.6f;    // enemies nearer above the fighter are not aimed at
+    static constexpr float kLowestAim = -4.7f;    // the lowest the fighter goes to get under one
 
     struct Threat {
         sky::Vec2 at;
@@ -165,7 +171,6 @@ private:
             m_revivalFrames = 0;
             return false;
         }
-        if (!takeRevivals) return false;
         // Give the popup's show animation time to end, as a person reading it does.
         if (++m_revivalFrames < 45) {
             Lift();
@@ -174,6 +179,13 @@ private:
         }
         auto* popup = popups->GetPopup(Game::UI::Popup::PopupType::Revival);
         if (popup == nullptr) return false;
+        if (!takeRevivals) {
+            const sky::Transform* no = popup->transform()->Find("Panel/BtnNoThanks");
+            if (no == nullptr || !no->gameObject()->activeInHierarchy()) return false;
+            TapUi(no);
+            m_revivalFrames = -600;
+            return true;
+        }
         for (const char* button : {"Panel/Tutorial/BtnFree", "Panel/BtnAds", "Panel/BtnGem"}) {
             const sky::Transform* found = popup->transform()->Find(button);
             if (found != nullptr && found->gameObject()->activeInHierarchy()) {
@@ -195,7 +207,16 @@ private:
         for (sky::Collider2D* collider : sky::Physics2D::OverlapCircleAll(at, kSenseRadius, mask)) {
             if (collider == nullptr || !collider->enabled()) continue;
             // Bodies and rocks are wide and turn; bullets are small and fly straight.
-            const float radius = collider->gameObject()->layer() == Game::Core::Layers::kEnemy ? kBodyRadius : kThreatRadius;
+            float radius = kThreatRadius;
+            if (collider->gameObject()->layer() == Game::Core::Layers::kEnemy) {
+                // The big kinds reach further than the small: their own size plus the fighter's.
+                radius = kBodyRadius;
+                if (const auto* circle = dynamic_cast<const sky::CircleCollider2D*>(collider)) {
+                    const sky::Vec3 scale = collider->transform()->lossyScale();
+                    const float size = circle->radius() * std::max(std::abs(scale.x), std::abs(scale.y));
+                    radius = std::max(kBodyRadius, size + kFighterReach);
+                }
+            }
             const sky::Vec2 position = collider->transform()->position().XY();
             sky::Vec2 velocity{0.0f, 0.0f};
             for (const PastPosition& past : m_past) {
@@ -255,29 +276,44 @@ private:
         return danger;
     }
 
-    // Where to be to shoot the enemy nearest the fighter that is on screen: under it, at the usual
-    // height, or lower still when it has come down low. The fighter's own spot when none is.
+    // Where to be to shoot the enemy nearest the fighter that is on screen and well above it: under
+    // it, at the usual height; when only low ones are left, under the nearest of those. The
+    // fighter's own column when none is.
     sky::Vec2 EnemyAim(sky::Vec2 fighter) const {
         WaveManager* runner = WaveManager::Instance();
         InfoWave* wave = runner != nullptr ? runner->InforWave() : nullptr;
         if (wave == nullptr) return {fighter.x, flyHeight};
         sky::Vec2 best{fighter.x, flyHeight};
+        sky::Vec2 low{fighter.x, flyHeight};
         float bestDistance = std::numeric_limits<float>::max();
+        float lowDistance = std::numeric_limits<float>::max();
         for (const auto& handle : wave->ListDone) {
             const Done_DestroyByContact* body = handle.get();
             if (body == nullptr || !body->gameObject()->activeInHierarchy()) continue;
             const sky::Vec3 p = body->transform()->position();
-            if (p.y > 4.8f || p.y < -4.9f || std::abs(p.x) > 2.9f) continue;
+            // Just off the top or a side edge still counts: the fire reaches it there.
+            if (p.y > 5.4f || p.y < -4.9f || std::abs(p.x) > 3.3f) continue;
             const float distance = std::abs(p.x - fighter.x) + 0.2f * std::abs(p.y - fighter.y);
+            // One that has come down near the fighter's height is a thing to keep away from, not
+            // to get under (under it there is only the bottom of the screen), while others are left.
+            if (p.y < flyHeight + kCloseAbove) {
+                // Under one at the bottom there is no room at all: it is only kept away from.
+                if (p.y < kLowestAim + 1.1f) continue;
+                if (distance < lowDistance) {
+                    lowDistance = distance;
+                    low = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), kLowestAim)};
+                }
+                continue;
+            }
             if (distance < bestDistance) {
                 bestDistance = distance;
-                best = {p.x, std::max(std::min(flyHeight, p.y - 1.4f), -4.7f)};
+                best = {p.x, flyHeight};
             }
         }
-        return best;
+        return bestDistance < std::numeric_limits<float>::max() ? best : low;
     }
 
-    // The nearest present or drumstick falling within reach, if any.
+    // The nearest present or drumstick that has fallen within reach, if any.
     static bool PickupNear(sky::Vec2 at, sky::Vec2* pickup) {
         const int mask = sky::Physics2D::LayerMask({Game::Core::Layers::kPickup});
         float best = 2.2f;
@@ -285,7 +321,9 @@ private:
         for (sky::Collider2D* collider : sky::Physics2D::OverlapCircleAll(at, best, mask)) {
             if (collider == nullptr || !collider->enabled()) continue;
             const sky::Vec2 p = collider->transform()->position().XY();
-            if (p.y > at.y + 2.0f || p.y < -4.6f) continue;
+            // One still high up falls to the fighter in time: going up for it among the enemies
+            // is what gets a fighter killed.
+            if (p.y > kPickupHeight || p.y < -4.6f) continue;
             const float d = std::hypot(p.x - at.x, p.y - at.y);
             if (d < best) {
                 best = d;
@@ -303,7 +341,7 @@ private:
         m_tally.lowestHeadroom = std::min(m_tally.lowestHeadroom, nearest);
         sky::Vec2 aim = EnemyAim(at);
         sky::Vec2 pickup;
-        if (PickupNear(at, &pickup)) aim = {pickup.x, std::max(pickup.y, flyHeight - 0.8f)};
+        if (PickupNear(at, &pickup)) aim = {pickup.x, std::min(flyHeight, std::max(pickup.y, flyHeight - 0.8f))};
         sky::Vec2 best = at;
         float bestCost = std::numeric_limits<float>::max();
         for (float y : {aim.y - 0.9f, aim.y, aim.y + 0.9f, aim.y + 1.8f, aim.y + 2.7f}) {
@@ -314,6 +352,8 @@ private:
                 // Only spots the finger can reach before the danger comes count as a way out.
                 const float cost = Danger(spot, threats, nullptr) * 12.0f + travel * 0.35f +
                                    std::abs(x - aim.x) * 0.6f + std::abs(y - aim.y) * 0.3f +
+                                   // Up among the enemies there is less time to see what comes.
+                                   std::max(0.0f, y - flyHeight) * 0.8f +
                                    Danger({(x + at.x) * 0.5f, (y + at.y) * 0.5f}, threats, nullptr) * 6.0f;
                 if (cost < bestCost) {
                     bestCost = cost;

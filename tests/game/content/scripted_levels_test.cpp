@@ -46,18 +46,49 @@ protected:
     }
 };
 
-class ScriptedLevelTest : public ScriptedLevelsTest, public testing::WithParamInterface<int> {};
+// Every run ends well within this: a level that is neither won nor lost by then never ends.
+constexpr double kLimitSeconds = 10 * 60.0;
 
-TEST_P(ScriptedLevelTest, TheScriptedPlayerWinsTheLevelAtNormal) {
-    const int level = GetParam();
-    const Outcome outcome = Play(level, true);
-    EXPECT_TRUE(outcome.won) << "level " << level + 1 << " ended in state " << static_cast<int>(Manager()->State())
-                             << " at wave " << outcome.wave << " after " << outcome.gameSeconds << " s, "
-                             << outcome.tally.deaths << " deaths, " << outcome.tally.revivals << " revivals";
-    EXPECT_TRUE(Player()->Level_CheckPassed(level, DifficultType::Normal));
+enum class Expect { Win, Lose, End };
+
+struct Case {
+    int level;   // 0-based
+    bool steer;  // the scripted player, or a fighter whose finger goes down on it and never moves
+    Expect expect;
+};
+
+// The first three levels are winnable but not trivial: the scripted player wins each, and a
+// fighter that never moves loses where the enemies aim at it. The first level stays gentle (and
+// a new player flies it with endless lives), so there the still fighter wins in the end.
+const Case kCases[] = {
+    {0, true, Expect::Win},  {1, true, Expect::Win},  {2, true, Expect::Win},
+    {0, false, Expect::End}, {1, false, Expect::End}, {2, false, Expect::Lose},
+};
+
+class ScriptedLevelTest : public ScriptedLevelsTest, public testing::WithParamInterface<Case> {};
+
+TEST_P(ScriptedLevelTest, TheLevelEndsAsExpectedAtNormal) {
+    const Case c = GetParam();
+    const Outcome outcome = Play(c.level, c.steer, kLimitSeconds);
+    const std::string detail = "level " + std::to_string(c.level + 1) + " ended in state " +
+                               std::to_string(static_cast<int>(Manager()->State())) + " at wave " +
+                               std::to_string(outcome.wave) + " after " + std::to_string(outcome.gameSeconds) +
+                               " s, " + std::to_string(outcome.tally.deaths) + " deaths, " +
+                               std::to_string(outcome.tally.revivals) + " revivals";
+    ASSERT_TRUE(outcome.won || outcome.lost) << "the level never ended: " << detail;
+    if (c.expect == Expect::Win) {
+        EXPECT_TRUE(outcome.won) << detail;
+    }
+    if (c.expect == Expect::Lose) {
+        EXPECT_TRUE(outcome.lost) << detail;
+    }
+    EXPECT_EQ(Player()->Level_CheckPassed(c.level, DifficultType::Normal), outcome.won) << detail;
 }
 
-INSTANTIATE_TEST_SUITE_P(FirstLevels, ScriptedLevelTest, testing::Values(0, 1, 2),
-                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param + 1); });
+INSTANTIATE_TEST_SUITE_P(FirstLevels, ScriptedLevelTest, testing::ValuesIn(kCases),
+                         [](const testing::TestParamInfo<Case>& info) {
+                             return "Level" + std::to_string(info.param.level + 1) +
+                                    (info.param.steer ? "Scripted" : "StillFighter");
+                         });
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(FormationLevelTest, TheRunnerFliesEachWaveInItsFormationAndStopsItWhenThe
     EXPECT_EQ(rows, (std::set<int>{0, 1, 2, 3, 4}));
     Type1* first = Formation<Type1>(1);
     EXPECT_TRUE(first->isRunUpdate);
-    EXPECT_EQ(first->newOption, 0) << "the record's sway";
+    EXPECT_EQ(first->newOption, 4) << "the record's row drop";
 
     KillWave();
     EXPECT_EQ(Runner()->WaveOrder(), 2);

@@ -186,7 +186,9 @@ TEST_F(MeteoriteWaveTest, AShowerLooksLikeRocksFallingAcrossTheScreen) {
 using EnemyFireTest = skytest::HazardTest;
 
 TEST_F(EnemyFireTest, EnemiesOfAWaveDropEggsAndAimAtTheFighter) {
-    StartWithBodies(0);
+    // The second level's first wave sways in place (the first level's drops its rows through the
+    // screen, and enemies below the fighter's half hold their fire).
+    StartWithBodies(1);
     StepSeconds(5.0);
     PlaceFighter({0.0f, -3.5f, 0.0f});
     int armed = 0;
