@@ -1,4 +1,5 @@
 #include "game/bosses/BossScripts.h"
+#include "game/bosses/EscortGuns.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -127,6 +128,7 @@ BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int b
     boss->ApplyRecord(bossId);
     if (bossId >= 0 && bossId < Done_DestroyByContact::kBossScriptCount)
         body.bossScripts[static_cast<size_t>(bossId)] = boss;
+    AttachEscortGun(root, body, bossId);
     return boss;
 }
 

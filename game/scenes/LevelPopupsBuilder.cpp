@@ -20,6 +20,7 @@
 #include "game/scenes/HudWidgets.h"
 #include "game/ui/popup/PopupBounsReward.h"
 #include "game/ui/popup/PopupDailyChallenger.h"
+#include "game/ui/popup/PopupDailyGift.h"
 #include "game/ui/popup/PopupEndGame.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupPause.h"
@@ -341,5 +342,8 @@ LevelPopups BuildLevelPopups(sky::GameObject& root) {
     manager->Register(popups.pause);
     // The end of a daily-challenge run, over the level's own popups.
     manager->Register(Game::UI::Popup::PopupEndDailyChallenger::Create(holder->transform()));
+    // The daily gift, for the end-of-level reminder of the day's unclaimed double claim.
+    PopupX2Daily* giftClaim = PopupX2Daily::Create(holder->transform());
+    manager->Register(PopupDailyGift::Create(holder->transform(), giftClaim));
     return popups;
 }
