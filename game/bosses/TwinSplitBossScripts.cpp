@@ -40,14 +40,18 @@ constexpr int kPartOrder = 12;
 constexpr int kBeamOrder = 11;
 constexpr float kPatternBulletRadius = 0.12f;
 constexpr float kBeamWidth = 0.28f;
-// The parts' own health bars: how far over each part, and how wide.
-constexpr float kTwinBarAbove = 1.0f;
+// The parts' own health bars: how far over each part (under it, when negative), and how wide. A
+// half's bar hangs under it, clear of the quarters it swings round and of the score at the top.
+// The beam twins' bars hang under them, clear of their antennae; the reapers ride a wheel, so
+// theirs stand over their heads.
+constexpr float kBeamTwinBarAbove = -0.95f;
+constexpr float kReaperBarAbove = 1.0f;
 constexpr float kTwinBarWidth = 1.5f;
-constexpr float kHalfBarAbove = 1.75f;
+constexpr float kHalfBarAbove = -1.8f;
 constexpr float kHalfBarWidth = 1.6f;
 constexpr float kQuarterBarAbove = 0.75f;
 constexpr float kQuarterBarWidth = 1.0f;
-constexpr float kNuggetBarAbove = 0.55f;
+constexpr float kNuggetBarAbove = 0.3f;
 constexpr float kNuggetBarWidth = 0.9f;
 
 sky::Shot* AddShot(sky::Transform* parent, const char* name, sky::BulletPattern pattern, const char* sprite) {
@@ -116,7 +120,7 @@ std::vector<MiniBoss10::Info_Dificulty_Boss> TwinThrowDaily() {
 }
 
 template <class Boss>
-void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
+void AddTwins(Boss& boss, sky::GameObject& root, const char* rig, float barAbove) {
     for (int i = 0; i < TwinBoss::kTwins; ++i) {
         PartLayout layout;
         layout.name = i == 0 ? "Twin0" : "Twin1";
@@ -128,7 +132,7 @@ void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
         layout.sortingOrder = kPartOrder;
         layout.local = {i == 0 ? -1.3f : 1.3f, 0.0f, 0.0f};
         Done_DestroyByContact* twin = AddPartBody(root.transform(), layout);
-        AddPartBar(*twin, kTwinBarAbove, kTwinBarWidth, false);
+        AddPartBar(*twin, barAbove, kTwinBarWidth, false);
         boss.TwentBoss[static_cast<size_t>(i)] = twin->gameObject();
         boss.collider2D_2[static_cast<size_t>(i)] = twin->Mycollider2D.get();
         boss.done_DestroyByContact_2[static_cast<size_t>(i)] = twin;
@@ -139,7 +143,7 @@ void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
 BaseBoss* BuildTwinBeam(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<MiniBoss9>();
     HideMainLook(body);
-    AddTwins(*boss, root, "Boss/Boss25");
+    AddTwins(*boss, root, "Boss/Boss25", kBeamTwinBarAbove);
     for (int k = 0; k < TwinBoss::kTwins; ++k) {
         if (Done_DestroyByContact* twin = boss->done_DestroyByContact_2[static_cast<size_t>(k)].get())
             boss->thanhmau[static_cast<size_t>(k)] = twin->healthBar.get()->gameObject();
@@ -181,7 +185,7 @@ BaseBoss* BuildTwinBeam(sky::GameObject& root, Done_DestroyByContact& body) {
 BaseBoss* BuildTwinThrow(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<MiniBoss10>();
     HideMainLook(body);
-    AddTwins(*boss, root, "Boss/Boss26");
+    AddTwins(*boss, root, "Boss/Boss26", kReaperBarAbove);
     const std::shared_ptr<sky::Sprite> sickle = sky::SpriteLibrary::Load("Sprites/Boss/Boss26/sickle_spin");
     for (int i = 0; i < MiniBoss10::kThrowables; ++i) {
         sky::GameObject* throwable = sky::GameObject::Create("Sickle" + std::to_string(i), root.transform());
@@ -244,7 +248,7 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
         layout.local = {h == 0 ? -1.1f : 1.1f, -0.6f, 0.0f};
         Done_DestroyByContact* half = AddPartBody(root.transform(), layout);
         half->miniBoss1 = boss;
-        // Each half swings its two quarters round its pivot; its bar stays level above them.
+        // Each half swings its two quarters round its pivot; its bar stays level under them.
         boss->HeathTwentBoss[static_cast<size_t>(h)] = AddPartBar(*half, kHalfBarAbove, kHalfBarWidth, true)->gameObject();
         boss->GroupTachDoi[static_cast<size_t>(h)] = half->gameObject();
         boss->GroupTachDoi2[static_cast<size_t>(h)] = half->transform();

@@ -14,6 +14,7 @@
 #include "game/bosses/MiniBoss9.h"
 #include "game/bosses/TwinBoss.h"
 #include "game/core/HealthBar.h"
+#include "game/player/PlayerController.h"
 #include "tests/game/bosses/BossSceneFixture.h"
 #include "tests/support/EngineFixture.h"
 #include "tests/support/ShotFolder.h"
@@ -130,8 +131,14 @@ protected:
     }
     void StepAside(double seconds) { StepWithTheFighterAside(seconds); }
     // A hit while the fighter is in play (hits on a boss count only then).
-    static void Hit(Done_DestroyByContact* body, float damage) {
+    void Hit(Done_DestroyByContact* body, float damage) {
         KeepTheFighterAside();
+        // A fighter shot down a moment ago is back in play first.
+        for (int i = 0; i < 5 * 60 && !Game::Core::PlayerController::Instance()->IsLive(); ++i) {
+            KeepTheFighterAside();
+            Step();
+        }
+        ASSERT_TRUE(Game::Core::PlayerController::Instance()->IsLive());
         body->TakeDamage(damage);
     }
     void Shot(const std::string& name) {
@@ -231,7 +238,7 @@ TEST_F(PartHealthBarTest, TheRingShowsTheBarsOfWhatFightsNowWholeHalvesThenQuart
         EXPECT_FLOAT_EQ(bar->Fill(), 1.0f) << "half " << h;
     }
     for (int q = 0; q < MiniBoss1::kQuarters; ++q) EXPECT_FALSE(Shown(boss->HealthEachBoss[static_cast<size_t>(q)])) << "quarter " << q;
-    // The halves swing their quarters round; their bars stay level above them.
+    // The halves swing their quarters round; their bars stay level under them.
     const sky::Transform* pivot = boss->Boss2[0]->transform();
     auto swung = [&] { return std::fabs(sky::Mathf::DeltaAngle(pivot->eulerAngles().z, 0.0f)) > 20.0f; };
     for (int i = 0; i < 12 * 60 && !swung(); ++i) StepAside(1.0 / 60.0);
@@ -240,7 +247,7 @@ TEST_F(PartHealthBarTest, TheRingShowsTheBarsOfWhatFightsNowWholeHalvesThenQuart
         const HealthBar* bar = BarOf(boss->HeathTwentBoss[static_cast<size_t>(h)]);
         const sky::Transform* half = boss->Boss2[static_cast<size_t>(h)]->transform();
         EXPECT_LT(Tilt(bar), 0.01f) << "half " << h;
-        EXPECT_GT(bar->transform()->position().y, half->position().y + 1.0f) << "half " << h;
+        EXPECT_LT(bar->transform()->position().y, half->position().y - 1.5f) << "half " << h;
     }
     Done_DestroyByContact* half0 = boss->Boss2[0].get();
     Hit(half0, static_cast<float>(t / 6) * 0.25f);
@@ -262,7 +269,12 @@ TEST_F(PartHealthBarTest, TheRingShowsTheBarsOfWhatFightsNowWholeHalvesThenQuart
     Hit(quarter0, static_cast<float>(t / 12) * 0.5f);
     EXPECT_NEAR(BarOf(quarter0)->Fill(), 0.5f, 1e-3f);
     // The loose quarters turn to the fighter as they dash; their bars do not.
-    StepAside(4.0);
+    // The fighter is kept aside, so the quarters are sent to spots in view instead of at it.
+    for (int i = 0; i < 4 * 60; ++i) {
+        boss->RandomVector3[0] = {-1.4f, -0.5f, 0.0f};
+        boss->RandomVector3[2] = {1.4f, -1.5f, 0.0f};
+        StepAside(1.0 / 60.0);
+    }
     for (int q : {0, 2}) EXPECT_LT(Tilt(BarOf(boss->HealthEachBoss[static_cast<size_t>(q)])), 0.01f) << "quarter " << q;
     Shot("boss20_half_and_quarter_bars");
     Hit(quarter0, 1.0e7f);
