@@ -30,7 +30,7 @@ constexpr float kEnemyExplosionScale = 0.7f;
 constexpr float kBossExplosionScale = 2.2f;
 constexpr float kBossRadius = 1.1f;
 // The boss's health bar, under its body where the fighter's view of it is clear.
-constexpr sky::Vec2 kBossBarOffset{0.0f, -1.55f};
+constexpr sky::Vec2 kBossBarOffset{0.0f, -1.8f};
 constexpr float kBossBarWidth = 2.2f;
 // The wave gives each body its own radius when it configures it; this is the same one.
 constexpr float kEnemyRadius = 0.32f;

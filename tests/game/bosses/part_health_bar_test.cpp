@@ -11,6 +11,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/bosses/MiniBoss1.h"
 #include "game/bosses/MiniBoss3.h"
+#include "game/bosses/MiniBoss4.h"
 #include "game/bosses/MiniBoss9.h"
 #include "game/bosses/TwinBoss.h"
 #include "game/core/HealthBar.h"
@@ -324,6 +325,35 @@ TEST_F(PartHealthBarTest, TheKnightsChicksCarryTheirBarsOverThemWhileTheyFly) {
     ASSERT_TRUE(boss->IsSmallShown(0)) << "a new chick is released";
     EXPECT_TRUE(Shown(boss->HealthBar[0].get()));
     EXPECT_FLOAT_EQ(boss->HealthBar[0]->Fill(), 1.0f) << "the new chick's bar is full";
+}
+
+TEST_F(PartHealthBarTest, TheTurretsBarVanishesWhileItTeleportsAndComesBackWithIt) {
+    auto* boss = Start<MiniBoss4>(23);
+    ASSERT_NE(boss, nullptr);
+    HealthBar* bar = BarOf(Body());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(boss->mau.size(), 2u) << "the bar's frame and fill";
+    auto picturesShown = [&] {
+        for (const auto& image : boss->mau) {
+            if (!image || !image->activeInHierarchy()) return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(Shown(bar));
+    EXPECT_TRUE(picturesShown());
+    // Away: no hits and no bar; back: both again.
+    bool sawAway = false;
+    for (int i = 0; i < 14 * 60 && !sawAway; ++i) {
+        StepAside(1.0 / 60.0);
+        if (!boss->IsOpenToHits()) {
+            sawAway = true;
+            EXPECT_FALSE(picturesShown()) << "frame " << i;
+        }
+    }
+    ASSERT_TRUE(sawAway) << "the turret teleported";
+    for (int i = 0; i < 4 * 60 && !boss->IsOpenToHits(); ++i) StepAside(1.0 / 60.0);
+    ASSERT_TRUE(boss->IsOpenToHits());
+    EXPECT_TRUE(picturesShown());
 }
 
 }  // namespace
