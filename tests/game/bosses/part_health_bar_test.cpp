@@ -117,6 +117,28 @@ TEST_F(HealthBarBuildTest, ALevelBarStaysLevelAboveAPartThatTurns) {
     }
 }
 
+TEST_F(HealthBarBuildTest, ABodysBarFollowsItsHealthAndTheBossStartHidesIt) {
+    sky::GameObject* object = sky::GameObject::Create("Body");
+    auto* body = object->AddComponent<Done_DestroyByContact>();
+    body->healthBar = HealthBar::Create(object->transform(), {0.0f, -1.0f});
+    HealthBar* bar = body->healthBar.get();
+    Step();
+    // A row body of formation 30 shows its bar full; any other body hides it.
+    body->Translate_heart(300.0f, 0.0f, true);
+    EXPECT_TRUE(Shown(bar));
+    EXPECT_FLOAT_EQ(bar->MaxHP(), 300.0f);
+    body->Translate_heart(300.0f, 0.0f, false);
+    EXPECT_FALSE(Shown(bar));
+    // A boss body flies in without its bar; the boss script's health brings it, full.
+    body->isBoss = true;
+    body->RunIMethorInGame();
+    EXPECT_FALSE(Shown(bar));
+    body->SetHealthToBoss(800.0f);
+    EXPECT_TRUE(Shown(bar));
+    EXPECT_FLOAT_EQ(bar->MaxHP(), 800.0f);
+    EXPECT_FLOAT_EQ(bar->Fill(), 1.0f);
+}
+
 // --- The bars of the bosses' bodies and parts ----------------------------------------------------
 
 class PartHealthBarTest : public skytest::BossSceneTest {
