@@ -1,10 +1,10 @@
 #include "game/bosses/BossScripts.h"
-#include "game/bosses/EscortGuns.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/bosses/BossKit.h"
 #include "game/bosses/BossTables.h"
+#include "game/bosses/EscortGuns.h"
 #include "game/bosses/LV12_W10_BOSS.h"
 #include "game/bosses/LV16_W10_BOSS.h"
 #include "game/bosses/LV20_W10.h"

@@ -5,9 +5,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/LocalizedText.h"
+#include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 #include "game/ui/popup/PopupDailyGift.h"
 #include "tests/game/core/flow_fixture.h"
+#include "tests/support/ShotFolder.h"
 
 namespace {
 
@@ -29,6 +31,7 @@ protected:
     static PopupDailyGift* Gift() { return dynamic_cast<PopupDailyGift*>(Popups()->GetPopup(PopupType::DailyGift)); }
     static bool EndGameShown() { return Popups()->IsShow(PopupType::EndGame); }
     static bool Shown(const sky::Ref<sky::GameObject>& object) { return object && object->activeInHierarchy(); }
+    skytest::ShotFolder shots{"sky_daily_gift_reminder_shots"};
     // Presses a button where the player's finger would.
     void Press(sky::GameObject* button) {
         sky::Vec3 corners[4];
@@ -67,6 +70,7 @@ TEST_F(DailyGiftReminderTest, TheSecondLevelEndOfTheDayOpensTheLevelsOwnDailyGif
         ASSERT_TRUE(Shown(gift->btnBack));
         EXPECT_FALSE(gift->currentItems.empty()) << "the rewards of the day claimed";
         Step(30);
+        EXPECT_TRUE(sky::Renderer::Get().SaveScreenshot((shots.dir / "daily_gift_reminder_in_level.png").string()));
         Press(gift->btnBack.get());
         Step(30);
         EXPECT_FALSE(gift->IsShow());
