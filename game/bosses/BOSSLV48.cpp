@@ -9,10 +9,19 @@ float BOSSLV48::DelayFactor(int difficulty) {
     return 1.0f;
 }
 
+bool BOSSLV48::BesideTheBodysScript() const {
+    const Done_DestroyByContact* body = Body();
+    if (body == nullptr) return false;
+    for (const auto& script : body->bossScripts) {
+        if (script && script.get() != this) return true;
+    }
+    return false;
+}
+
 void BOSSLV48::OnEnable() {
     m_opened = false;
     // Unarmed and untouchable until it opens fire.
-    if (Done_DestroyByContact* body = Body()) body->SetToMyColider(false);
+    if (Done_DestroyByContact* body = Body(); body != nullptr && !BesideTheBodysScript()) body->SetToMyColider(false);
     StartRoutine("Opening", Opening());
 }
 
@@ -29,7 +38,10 @@ sky::Routine BOSSLV48::Opening() {
     const float factor = DelayFactor(body != nullptr ? body->doKhoBoss : 0);
     Bosses::ScaleFirstDelays(c, m_authored, static_cast<int>(m_authored.size()), factor, "BOSSLV48");
     co_await sky::WaitSeconds(kOpeningWait);
-    BeGinSetUpBoss();
+    // Beside a boss script of its own body (an escort gun) that script gives the body its health
+    // and opens it to hits when its fight begins; a second set-up here would heal the boss to full
+    // in the middle of the fight, or open it to hits while it still flies in.
+    if (!BesideTheBodysScript()) BeGinSetUpBoss();
     m_opened = true;
     Bosses::LaunchController(c);
 }

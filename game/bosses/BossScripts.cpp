@@ -4,6 +4,7 @@
 #include "engine/core/Transform.h"
 #include "game/bosses/BossKit.h"
 #include "game/bosses/BossTables.h"
+#include "game/bosses/EscortGuns.h"
 #include "game/bosses/LV12_W10_BOSS.h"
 #include "game/bosses/LV16_W10_BOSS.h"
 #include "game/bosses/LV20_W10.h"
@@ -127,6 +128,7 @@ BaseBoss* AttachScript(sky::GameObject& root, Done_DestroyByContact& body, int b
     boss->ApplyRecord(bossId);
     if (bossId >= 0 && bossId < Done_DestroyByContact::kBossScriptCount)
         body.bossScripts[static_cast<size_t>(bossId)] = boss;
+    AttachEscortGun(root, body, bossId);
     return boss;
 }
 

@@ -35,6 +35,10 @@ void SetCollider(Done_DestroyByContact* body, bool on) {
     if (body != nullptr) body->SetToMyColider(on);
 }
 
+void ShowBar(const sky::Ref<sky::GameObject>& bar, bool shown) {
+    if (sky::GameObject* b = bar.get()) b->SetActive(shown);
+}
+
 }  // namespace
 
 const MiniBoss1::Info_Dificulty_Boss& MiniBoss1::InfoRow() const {
@@ -102,10 +106,13 @@ void MiniBoss1::Default() {
         whole->SetActive(true);
         whole->transform()->SetLocalRotation(sky::Quat::Identity());
     }
+    ShowBar(HealthBigBoss, false);
     isRunSound = -1;
     isSet1 = false;
     isSet2 = false;
     for (int h = 0; h < kHalves; ++h) {
+        // Shown with its half, which stays hidden until the ring breaks.
+        ShowBar(HeathTwentBoss[static_cast<size_t>(h)], true);
         if (sky::GameObject* half = GroupTachDoi[static_cast<size_t>(h)].get()) half->SetActive(false);
         if (sky::LineRenderer* line = Line[static_cast<size_t>(h)].get()) line->gameObject()->SetActive(true);
         SetCollider(Boss2[static_cast<size_t>(h)].get(), false);
@@ -120,6 +127,7 @@ void MiniBoss1::Default() {
         sky::Tweens::KillTweensOf(quarter);
         if (sky::GameObject* whole = Group4Boss.get()) quarter->transform()->SetParent(whole->transform(), false);
         SetCollider(Boss_4[static_cast<size_t>(i)].get(), false);
+        ShowBar(HealthEachBoss[static_cast<size_t>(i)], false);
         quarter->SetActive(true);
         quarter->transform()->SetRotation(sky::Quat::Identity());
         ShowQuarterLook(i, false);
@@ -160,6 +168,7 @@ void MiniBoss1::SetfireRate() {
         shot->SetTarget(fighter);
     }
     if (Done_DestroyByContact* body = Body()) body->SetHealthToBoss(static_cast<float>(totalHealth / 3));
+    ShowBar(HealthBigBoss, true);
     Status = 1;
     isFire = true;
     MainTime = static_cast<float>(TimeForFire);
@@ -242,6 +251,7 @@ void MiniBoss1::Update() {
         for (int q : members[static_cast<size_t>(h)]) {
             sky::GameObject* quarter = FourBoss[static_cast<size_t>(q)].get();
             if (quarter == nullptr || !quarter->activeSelf()) continue;
+            ShowBar(HealthEachBoss[static_cast<size_t>(q)], true);
             sky::Transform* t = quarter->transform();
             Rotate(t);
             t->SetPosition(sky::Vec3::MoveTowards(t->position(), RandomVector3[static_cast<size_t>(q)], kDashSpeed * dt));
@@ -269,6 +279,7 @@ void MiniBoss1::DrawLines(const std::array<std::array<int, 2>, kHalves>& members
 void MiniBoss1::Status2() {
     Status = 2;
     CloseWindow();
+    ShowBar(HealthBigBoss, false);
     if (Start_status2) return;
     Start_status2 = true;
     Done_DestroyByContact* whole = Body();
@@ -309,6 +320,7 @@ void MiniBoss1::Status3(int i) {
     }
     if (m_halfBroken[static_cast<size_t>(i)]) return;
     m_halfBroken[static_cast<size_t>(i)] = true;
+    ShowBar(HeathTwentBoss[static_cast<size_t>(i)], false);
     NoMiniBoss();
     SetCollider(Boss2[static_cast<size_t>(i)].get(), false);
     if (sky::LineRenderer* line = Line[static_cast<size_t>(i)].get()) line->gameObject()->SetActive(false);

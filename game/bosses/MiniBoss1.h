@@ -47,6 +47,10 @@ public:
     std::array<sky::Ref<sky::LineRenderer>, kHalves> Line{};
     std::array<sky::Ref<sky::SkeletonAnimation>, kQuarters> boss{};
     std::array<sky::Ref<Done_DestroyByContact>, kQuarters> Boss_4{};
+    // The health bars of the quarters, of the whole body and of the halves.
+    std::array<sky::Ref<sky::GameObject>, kQuarters> HealthEachBoss{};
+    sky::Ref<sky::GameObject> HealthBigBoss;
+    std::array<sky::Ref<sky::GameObject>, kHalves> HeathTwentBoss{};
     std::array<std::string, 2> Event{"idle", "shoot"};
     std::array<std::string, 2> Animation{"idle", "attack"};
     float MainTime = 0.0f;

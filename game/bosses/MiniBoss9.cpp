@@ -100,6 +100,9 @@ void MiniBoss9::OnSetUpBoss() {
 
 void MiniBoss9::DefaultState() {
     ResetTwins();
+    for (const auto& bar : thanhmau) {
+        if (sky::GameObject* b = bar.get()) b->SetActive(false);
+    }
     for (int k = 0; k < kTwins; ++k) {
         if (Done_DestroyByContact* body = done_DestroyByContact_2[static_cast<size_t>(k)].get()) body->SetCurrentHealth(5000.0f);
         MoveBoss[static_cast<size_t>(k)].Kill();

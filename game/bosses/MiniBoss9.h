@@ -55,6 +55,8 @@ public:
     std::array<sky::Vec3, 5> Path4{};
     std::array<sky::Vec3, 5> Path5{};
     std::array<sky::Tween, kTwins> MoveBoss{};
+    // The twins' health bars, hidden at every reset until the twins get their health.
+    std::array<sky::Ref<sky::GameObject>, kTwins> thanhmau{};
 
     void RunIMethorInGame() override;
     void Stop() override;

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/ui/Image.h"
 #include "game/bosses/BossKit.h"
 #include "game/bosses/BossScripts.h"
 #include "game/bosses/MiniBoss13.h"
@@ -13,6 +14,7 @@
 #include "game/bosses/MiniBoss4.h"
 #include "game/bosses/MiniBoss7.h"
 #include "game/combat/Done_DestroyByContact.h"
+#include "game/core/HealthBar.h"
 
 using Game::Audio::SFXSource;
 
@@ -84,6 +86,11 @@ BaseBoss* BuildMiniBoss4(sky::GameObject& root, Done_DestroyByContact& body) {
     boss->Speed_angle = 40.0f;
     boss->disapperSound = LoadSound("Sounds/whoosh", SFXSource::EnemyEffect, 0.8f);
     boss->attackSound = LoadSound("Sounds/egg_crack", SFXSource::EnemyShoot, 0.8f);
+    // The bar's pictures vanish with the turret while it teleports.
+    if (Game::Core::HealthBar* bar = body.healthBar.get()) {
+        if (sky::Transform* frame = bar->transform()->Find("Frame")) boss->mau.emplace_back(frame->gameObject());
+        if (sky::Image* fill = bar->imgHP.get()) boss->mau.emplace_back(fill->gameObject());
+    }
     return boss;
 }
 

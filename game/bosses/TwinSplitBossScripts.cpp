@@ -27,6 +27,7 @@
 #include "game/combat/Done_DestroyByContact.h"
 #include "game/combat/Done_DestroyByContact_For_Bullet.h"
 #include "game/core/GameLayers.h"
+#include "game/core/HealthBar.h"
 #include "game/scenes/HazardTemplates.h"
 
 using Game::Audio::SFXSource;
@@ -39,6 +40,19 @@ constexpr int kPartOrder = 12;
 constexpr int kBeamOrder = 11;
 constexpr float kPatternBulletRadius = 0.12f;
 constexpr float kBeamWidth = 0.28f;
+// The parts' own health bars: how far over each part (under it, when negative), and how wide. A
+// half's bar hangs under it, clear of the quarters it swings round and of the score at the top.
+// The beam twins' bars hang under them, clear of their antennae; the reapers ride a wheel, so
+// theirs stand over their heads.
+constexpr float kBeamTwinBarAbove = -0.95f;
+constexpr float kReaperBarAbove = 1.0f;
+constexpr float kTwinBarWidth = 1.5f;
+constexpr float kHalfBarAbove = -1.8f;
+constexpr float kHalfBarWidth = 1.6f;
+constexpr float kQuarterBarAbove = 0.75f;
+constexpr float kQuarterBarWidth = 1.0f;
+constexpr float kNuggetBarAbove = 0.3f;
+constexpr float kNuggetBarWidth = 0.9f;
 
 sky::Shot* AddShot(sky::Transform* parent, const char* name, sky::BulletPattern pattern, const char* sprite) {
     return MakeShot(parent, name, pattern, sprite, kPatternBulletRadius);
@@ -48,9 +62,22 @@ sky::ShotController* AddController(sky::Transform* parent, const char* name) {
     return MakeController(parent, name, false);
 }
 
-// Hides the main body's own look: the parts are the boss.
+// Hides the main body's own look and bar: the parts are the boss, and the frame is never hit.
 void HideMainLook(Done_DestroyByContact& body) {
     if (sky::SkeletonAnimation* look = body.skeletonEnemy.get()) look->gameObject()->SetActive(false);
+    if (Game::Core::HealthBar* bar = body.healthBar.get()) {
+        bar->gameObject()->SetActive(false);
+        body.healthBar = nullptr;
+    }
+}
+
+// A part's own health bar, `above` world units over (or under, when negative) its centre. A bar
+// on a part that turns stays level.
+Game::Core::HealthBar* AddPartBar(Done_DestroyByContact& part, float above, float width, bool turns) {
+    Game::Core::HealthBar* bar = Game::Core::HealthBar::Create(part.transform(), {0.0f, above}, width);
+    bar->KeepLevel(turns);
+    part.healthBar = bar;
+    return bar;
 }
 
 sky::LineRenderer* AddLine(sky::Transform* parent, const char* name, sky::Color color) {
@@ -93,7 +120,7 @@ std::vector<MiniBoss10::Info_Dificulty_Boss> TwinThrowDaily() {
 }
 
 template <class Boss>
-void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
+void AddTwins(Boss& boss, sky::GameObject& root, const char* rig, float barAbove) {
     for (int i = 0; i < TwinBoss::kTwins; ++i) {
         PartLayout layout;
         layout.name = i == 0 ? "Twin0" : "Twin1";
@@ -105,6 +132,7 @@ void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
         layout.sortingOrder = kPartOrder;
         layout.local = {i == 0 ? -1.3f : 1.3f, 0.0f, 0.0f};
         Done_DestroyByContact* twin = AddPartBody(root.transform(), layout);
+        AddPartBar(*twin, barAbove, kTwinBarWidth, false);
         boss.TwentBoss[static_cast<size_t>(i)] = twin->gameObject();
         boss.collider2D_2[static_cast<size_t>(i)] = twin->Mycollider2D.get();
         boss.done_DestroyByContact_2[static_cast<size_t>(i)] = twin;
@@ -115,7 +143,11 @@ void AddTwins(Boss& boss, sky::GameObject& root, const char* rig) {
 BaseBoss* BuildTwinBeam(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<MiniBoss9>();
     HideMainLook(body);
-    AddTwins(*boss, root, "Boss/Boss25");
+    AddTwins(*boss, root, "Boss/Boss25", kBeamTwinBarAbove);
+    for (int k = 0; k < TwinBoss::kTwins; ++k) {
+        if (Done_DestroyByContact* twin = boss->done_DestroyByContact_2[static_cast<size_t>(k)].get())
+            boss->thanhmau[static_cast<size_t>(k)] = twin->healthBar.get()->gameObject();
+    }
     // The beam runs from twin 0 to twin 1: bright and lethal, or faint and harmless.
     Done_DestroyByContact* first = boss->done_DestroyByContact_2[0].get();
     sky::LineRenderer* beam = AddLine(first->transform(), "Beam", sky::Color::White());
@@ -153,7 +185,7 @@ BaseBoss* BuildTwinBeam(sky::GameObject& root, Done_DestroyByContact& body) {
 BaseBoss* BuildTwinThrow(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<MiniBoss10>();
     HideMainLook(body);
-    AddTwins(*boss, root, "Boss/Boss26");
+    AddTwins(*boss, root, "Boss/Boss26", kReaperBarAbove);
     const std::shared_ptr<sky::Sprite> sickle = sky::SpriteLibrary::Load("Sprites/Boss/Boss26/sickle_spin");
     for (int i = 0; i < MiniBoss10::kThrowables; ++i) {
         sky::GameObject* throwable = sky::GameObject::Create("Sickle" + std::to_string(i), root.transform());
@@ -203,6 +235,7 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
     auto* boss = root.AddComponent<MiniBoss1>();
     body.specialBoss = SpecialBoss::MiniBoss1;
     body.miniBoss1 = boss;
+    if (Game::Core::HealthBar* whole = body.healthBar.get()) boss->HealthBigBoss = whole->gameObject();
     sky::GameObject* ring = sky::GameObject::Create("Ring", root.transform());
     boss->Group4Boss = ring;
     if (sky::SkeletonAnimation* look = body.skeletonEnemy.get()) look->transform()->SetParent(ring->transform(), false);
@@ -215,6 +248,8 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
         layout.local = {h == 0 ? -1.1f : 1.1f, -0.6f, 0.0f};
         Done_DestroyByContact* half = AddPartBody(root.transform(), layout);
         half->miniBoss1 = boss;
+        // Each half swings its two quarters round its pivot; its bar stays level under them.
+        boss->HeathTwentBoss[static_cast<size_t>(h)] = AddPartBar(*half, kHalfBarAbove, kHalfBarWidth, true)->gameObject();
         boss->GroupTachDoi[static_cast<size_t>(h)] = half->gameObject();
         boss->GroupTachDoi2[static_cast<size_t>(h)] = half->transform();
         boss->Boss2[static_cast<size_t>(h)] = half;
@@ -232,6 +267,7 @@ BaseBoss* BuildRing(sky::GameObject& root, Done_DestroyByContact& body) {
         layout.sortingOrder = kPartOrder + 1;
         Done_DestroyByContact* quarter = AddPartBody(ring->transform(), layout);
         quarter->miniBoss1 = boss;
+        boss->HealthEachBoss[static_cast<size_t>(q)] = AddPartBar(*quarter, kQuarterBarAbove, kQuarterBarWidth, true)->gameObject();
         boss->FourBoss[static_cast<size_t>(q)] = quarter->gameObject();
         boss->Boss_4[static_cast<size_t>(q)] = quarter;
         boss->boss[static_cast<size_t>(q)] = quarter->skeletonEnemy.get();
@@ -316,6 +352,10 @@ BaseBoss* BuildKnight(sky::GameObject& root, Done_DestroyByContact& body) {
         bounce->rigidbody2 = rigid;
         bounce->bounceSound = LoadSound("Sounds/bounce", SFXSource::EnemyEffect, 0.5f);
         bounce->bounce2Sound = LoadSound("Sounds/bounce", SFXSource::EnemyEffect, 0.35f);
+        // A chick's bar is not on the chick: it waits, hidden, while the chick is out of play,
+        // and the boss carries it over the chick while it flies.
+        sky::GameObject* holder = sky::GameObject::Create("NuggetBar" + std::to_string(i), root.transform());
+        boss->HealthBar[static_cast<size_t>(i)] = Game::Core::HealthBar::Create(holder->transform(), {0.0f, kNuggetBarAbove}, kNuggetBarWidth);
         boss->SmallBoss_Destroy[static_cast<size_t>(i)] = small;
         boss->Rigid_SmallBoss[static_cast<size_t>(i)] = rigid;
         boss->Small[static_cast<size_t>(i)] = small->skeletonEnemy.get();

@@ -21,6 +21,7 @@
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
 #include "game/core/GameplayControl.h"
+#include "game/core/HealthBar.h"
 #include "game/core/MGameManager.h"
 #include "game/core/QuestControl.h"
 #include "game/devtools/HackMode.h"
@@ -81,6 +82,13 @@ void Done_DestroyByContact::Translate_heart(float a, float b, bool isType30) {
     currentHealth = a;
     OriginalHealth = a;
     HealthOfEgg = b;
+    if (Game::Core::HealthBar* bar = healthBar.get()) {
+        if (isType30) {
+            bar->Setup(a);
+        } else {
+            bar->Disable();
+        }
+    }
     // A row of big bodies takes hits over a wider circle than a flock of small ones.
     if (isEnemy) {
         if (sky::CircleCollider2D* circle = Mycollider2D.get()) circle->SetRadius(isType30 ? kRowBodyRadius : kBodyRadius);
@@ -91,6 +99,7 @@ void Done_DestroyByContact::SetHealthToBoss(float mau) {
     currentHealth = mau;
     OriginalHealth = mau;
     SetToMyColider(true);
+    if (Game::Core::HealthBar* bar = healthBar.get()) bar->Setup(mau);
 }
 
 void Done_DestroyByContact::SetToMyColider(bool isEnable) {
@@ -218,8 +227,9 @@ sky::SkeletonAnimation* Done_DestroyByContact::Skeleton() const {
 void Done_DestroyByContact::RunIMethorInGame() {
     CanbeStop = true;
     if (isBoss) {
-        // The boss script opens the body to hits once its entry is over.
+        // The boss script opens the body to hits, and shows its bar, once its entry is over.
         SetToMyColider(false);
+        if (Game::Core::HealthBar* bar = healthBar.get()) bar->Disable();
         if (Infomation_of_boss* marker = myInfoBoss.get()) marker->RunIMethorInGame();
     } else {
         SetToMyColider(true);
@@ -282,6 +292,7 @@ void Done_DestroyByContact::TakeDamage(float dame) {
         StartRoutine("IE_SetTakeDmg", IE_SetTakeDmg());
     }
     if (FighterLives() && IsPlaying()) currentHealth -= d;
+    if (Game::Core::HealthBar* bar = healthBar.get()) bar->UpdateHeath(currentHealth);
     if (GameplayControl* control = GameplayControl::Instance(); control != nullptr && control->FighterId() == 3) {
         if (!control->IsPlayingExploreLargeSound()) {
             control->PlayExploreLargeSound();

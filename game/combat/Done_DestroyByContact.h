@@ -24,6 +24,9 @@ class Transform;
 class Infomation_of_boss;
 class ReciclePartical;
 class MiniBoss1;
+namespace Game::Core {
+class HealthBar;
+}
 
 // The split-boss role of a body.
 // BossPart: a body of a boss made of several bodies whose script watches its health and takes it
@@ -169,4 +172,9 @@ private:
     bool m_hasDied = false;
     // What the cameras see of the body, found once.
     std::vector<sky::Ref<sky::Drawable>> m_drawables;
+
+public:
+    // The body's health bar, when it has one: hidden while a boss flies in, filled when the boss
+    // script gives the body its health, and drawn down by every hit.
+    sky::Ref<Game::Core::HealthBar> healthBar;
 };

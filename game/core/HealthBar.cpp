@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Canvas.h"
@@ -25,13 +26,25 @@ constexpr float kFillHeight = 24.0f / 48.0f;
 }  // namespace
 
 HealthBar* HealthBar::Create(sky::Transform* parent, sky::Vec2 offset, float width) {
-    if (!(width > 0.0f)) width = kDefaultWidth;
+    if (!(width > 0.0f) || !std::isfinite(width)) {
+        sky::Log::Warningf("HealthBar: width %g is no width; the bar is %g wide", static_cast<double>(width),
+                           static_cast<double>(kDefaultWidth));
+        width = kDefaultWidth;
+    }
+    if (!std::isfinite(offset.x) || !std::isfinite(offset.y)) {
+        sky::Log::Warning("HealthBar: an offset that is not a number; the bar sits on its body");
+        offset = {0.0f, 0.0f};
+    }
+    if (parent == nullptr) sky::Log::Warning("HealthBar: built without a body; it stands at the scene root");
     sky::GameObject* root = sky::GameObject::Create("HealthBar", parent);
+    // The rectangle is put on by hand: a canvas adds its own only when it wakes, and a bar built
+    // under a hidden part (or inside a template) does not wake until the part is shown.
+    auto* rect = root->GetComponent<sky::RectTransform>();
+    if (rect == nullptr) rect = root->AddComponent<sky::RectTransform>();
     auto* canvas = root->AddComponent<sky::Canvas>();
     canvas->SetRenderMode(sky::RenderMode::WorldSpace);
     canvas->SetSortingLayerName("UI");
     const sky::Vec2 size{width * kUnitsPerWorldUnit, width * kUnitsPerWorldUnit * kHeightRatio};
-    auto* rect = root->GetComponent<sky::RectTransform>();
     rect->SetSizeDelta(size);
     root->transform()->SetLocalPosition({offset.x, offset.y, 0.0f});
     root->transform()->SetLocalScale({1.0f / kUnitsPerWorldUnit, 1.0f / kUnitsPerWorldUnit, 1.0f});
@@ -49,6 +62,7 @@ HealthBar* HealthBar::Create(sky::Transform* parent, sky::Vec2 offset, float wid
 
     auto* bar = root->AddComponent<HealthBar>();
     bar->imgHP = sky::Ref<sky::Image>(fill);
+    bar->m_offset = offset;
     root->SetActive(false);
     return bar;
 }
@@ -75,6 +89,23 @@ float HealthBar::Fill() const {
     const float fill = currentHP / maxHP;
     if (fill < 0.0f) return 0.0f;
     return fill > 1.0f ? 1.0f : fill;
+}
+
+void HealthBar::KeepLevel(bool keep) {
+    m_keepLevel = keep;
+    m_receivesUpdates = keep;
+    if (keep) Level();
+}
+
+void HealthBar::LateUpdate() {
+    if (m_keepLevel) Level();
+}
+
+void HealthBar::Level() {
+    sky::Transform* t = transform();
+    if (t == nullptr) return;
+    t->SetRotation(sky::Quat::Identity());
+    if (const sky::Transform* body = t->parent()) t->SetPosition(body->position() + sky::Vec3{m_offset.x, m_offset.y, 0.0f});
 }
 
 void HealthBar::Refresh() {

@@ -12,6 +12,7 @@
 #include "game/combat/ManageSpawPresent.h"
 #include "game/combat/ReciclePartical.h"
 #include "game/core/GameLayers.h"
+#include "game/core/HealthBar.h"
 #include "game/scenes/EnemyTemplates.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/bosses/BossScripts.h"
@@ -28,6 +29,9 @@ constexpr int kBossSortingOrder = 12;
 constexpr float kEnemyExplosionScale = 0.7f;
 constexpr float kBossExplosionScale = 2.2f;
 constexpr float kBossRadius = 1.1f;
+// The boss's health bar, under its body where the fighter's view of it is clear.
+constexpr sky::Vec2 kBossBarOffset{0.0f, -1.8f};
+constexpr float kBossBarWidth = 2.2f;
 // The wave gives each body its own radius when it configures it; this is the same one.
 constexpr float kEnemyRadius = 0.32f;
 constexpr int kExplosionPoolSize = 24;
@@ -91,6 +95,7 @@ void BuildBoss(sky::GameObject& root, int id) {
     }
     body->phatnoRecicle = ReciclePartical::DefineExplosionTemplate();
     body->ScaleExplosion = kBossExplosionScale;
+    body->healthBar = Game::Core::HealthBar::Create(root.transform(), kBossBarOffset, kBossBarWidth);
     Infomation_of_boss::AttachTo(root, *body, id);
     Bosses::AttachScript(root, *body, id);
 }

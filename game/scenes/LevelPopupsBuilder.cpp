@@ -20,6 +20,7 @@
 #include "game/scenes/HudWidgets.h"
 #include "game/ui/popup/PopupBounsReward.h"
 #include "game/ui/popup/PopupDailyChallenger.h"
+#include "game/ui/popup/PopupDailyGift.h"
 #include "game/ui/popup/PopupDonate.h"
 #include "game/ui/popup/PopupEndGame.h"
 #include "game/ui/popup/PopupManager.h"
@@ -354,5 +355,8 @@ LevelPopups BuildLevelPopups(sky::GameObject& root) {
     manager->Register(Game::UI::Popup::PopupOffer::Create(holder->transform()));
     manager->Register(Game::UI::Popup::PopupDonate::Create(holder->transform()));
     manager->Register(Game::UI::Popup::PopupRemoveAds::Create(holder->transform()));
+    // The daily gift, for the end-of-level reminder of the day's unclaimed double claim.
+    PopupX2Daily* giftClaim = PopupX2Daily::Create(holder->transform());
+    manager->Register(PopupDailyGift::Create(holder->transform(), giftClaim));
     return popups;
 }

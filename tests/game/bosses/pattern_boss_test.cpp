@@ -510,9 +510,11 @@ TEST_P(PatternBossSceneTest, TheBossFliesInUnarmedThenFiresItsPatternsAndItsDeat
     StepSeconds(2.0);
     EXPECT_GT(sky::BulletPool::Get().LiveCount(), 5u) << "boss " << id << " fires its patterns";
     std::vector<sky::ShotController*> running;
+    // The escort gun of the level-48 and level-56 bosses fires beside the boss's own controllers.
+    const BOSSLV48* escort = body->GetComponent<BOSSLV48>();
     for (sky::ShotController* c : body->gameObject()->GetComponentsInChildren<sky::ShotController>(false))
-        if (c->IsShooting()) running.push_back(c);
-    EXPECT_EQ(running.size(), 1u) << "exactly one controller runs";
+        if (c->IsShooting() && (escort == nullptr || c != escort->controller.get())) running.push_back(c);
+    EXPECT_EQ(running.size(), 1u) << "exactly one of the boss's own controllers runs";
     KillWave();
     for (sky::ShotController* c : sky::FindObjectsOfType<sky::ShotController>())
         EXPECT_FALSE(c->IsShooting()) << "nothing fires once boss " << id << " is down";
