@@ -9,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/collection/ObjectPool.h"
 #include "game/combat/ReciclePartical.h"
+#include "game/data/TempLevelData.h"
 #include "game/player/PlayerController.h"
 #include "game/save/EndlessSave.h"
 #include "game/waves/DefaultFormation.h"
@@ -141,7 +142,30 @@ TEST_F(EnemyBodyInWaveTest, ARecycledBodysLateCallsChangeNothingAndItIsNotCounte
     EXPECT_EQ(Runner()->WaveOrder(), 2) << "the wave ended exactly once";
 }
 
-TEST_F(EnemyBodyInWaveTest, TheLastFewBodiesAreRecalledToTheMiddleAfterTenSecondsUnseen) {
+// The recall is for bodies left standing somewhere unseen: level 1's first wave is flown with the
+// plain sway here, because its row drop would carry a body back on its own.
+class EnemyBodyInSwayingWaveTest : public EnemyBodyTest {
+protected:
+    void SetUp() override {
+        EnemyBodyTest::SetUp();
+        using Game::Data::TempLevelData;
+        levels = const_cast<TempLevelData*>(TempLevelData::Load(TempLevelData::kCampaignPath));
+        ASSERT_NE(levels, nullptr);
+        ASSERT_FALSE(levels->Data.empty() || levels->Data[0].basic.empty());
+        authored = levels->Data[0].basic[0].typeOption;
+        levels->Data[0].basic[0].typeOption = 0;
+        StartLevel(0);
+        ASSERT_TRUE(WaitForBodies(6.0));
+    }
+    void TearDown() override {
+        if (levels != nullptr) levels->Data[0].basic[0].typeOption = authored;
+        EnemyBodyTest::TearDown();
+    }
+    Game::Data::TempLevelData* levels = nullptr;
+    int authored = 0;
+};
+
+TEST_F(EnemyBodyInSwayingWaveTest, TheLastFewBodiesAreRecalledToTheMiddleAfterTenSecondsUnseen) {
     std::vector<Done_DestroyByContact*> bodies = Alive();
     for (size_t i = 4; i < bodies.size(); ++i) bodies[i]->TakeDamage(1.0e6f);
     StepSeconds(4.0);  // the formation is done flying them in

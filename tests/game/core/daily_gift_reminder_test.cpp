@@ -18,15 +18,22 @@ using Game::UI::Popup::PopupDailyGift;
 using Game::UI::Popup::PopupType;
 
 // The end-of-level reminder of the daily gift's double claim, in the real gameplay scene with its
-// real popups: no stand-ins.
+// real daily gift and end game; the chain's other offers stand aside for stand-ins that never show.
 class DailyGiftReminderTest : public flowtest::FlowTest {
 protected:
     // A campaign level played to its entry's end and lost.
     void LoseALevel() {
         StartLevel(GameMode::Campaign, 4);
+        QuietOtherOffers();
         Seconds(4.1);
         Level()->Defeat();
         Step(3);
+    }
+    void QuietOtherOffers() {
+        for (PopupType offer : {PopupType::Rate, PopupType::PushGame, PopupType::Offer, PopupType::Donate,
+                                PopupType::RemoveAds}) {
+            AddStub(offer);
+        }
     }
     static PopupDailyGift* Gift() { return dynamic_cast<PopupDailyGift*>(Popups()->GetPopup(PopupType::DailyGift)); }
     static bool EndGameShown() { return Popups()->IsShow(PopupType::EndGame); }
@@ -50,6 +57,7 @@ TEST_F(DailyGiftReminderTest, TheSecondLevelEndOfTheDayOpensTheLevelsOwnDailyGif
     for (int end = 1; end <= 3; ++end) {
         SCOPED_TRACE("level end " + std::to_string(end));
         StartLevel(GameMode::Campaign, 4);
+        QuietOtherOffers();
         ASSERT_NE(Gift(), nullptr) << "the gameplay scene has its own daily gift";
         Seconds(4.1);
         Level()->Defeat();
