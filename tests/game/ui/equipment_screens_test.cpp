@@ -41,10 +41,13 @@ constexpr sky::Vec2 kScreenCentre{540.0f, 960.0f};
 
 class EquipmentScreensTest : public flowtest::FlowTest {
 protected:
-    void OpenHome() {
+    // Tests of the walk-throughs themselves open home with them not yet seen.
+    void OpenHome(bool walkThroughsSeen = true) {
         PopupTutorialCampaign::SetUnlockBoss(true);
         PopupTutorialCampaign::SetUnlockEndless(true);
         Keep();
+        Player()->SetTutorialPlay(walkThroughsSeen);
+        Player()->SetTutorialUpgrade(walkThroughsSeen);
         SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
@@ -79,8 +82,8 @@ protected:
     static std::string TextOf(const sky::Ref<sky::Text>& ref) { return ref.get() != nullptr ? ref.get()->text() : ""; }
 
     // From the home screen through the map to the equipment screen of a level.
-    void OpenEquipment(int levelId) {
-        OpenHome();
+    void OpenEquipment(int levelId, bool walkThroughsSeen = true) {
+        OpenHome(walkThroughsSeen);
         auto* map = Screen<PopupCampaign>(PopupType::Campaign);
         Popups()->Show(PopupType::Campaign);
         Step(2);
@@ -277,8 +280,8 @@ TEST_F(EquipmentScreensTest, AnItemOutOfStockIsBoughtOnTheSpotAndAFailedPurchase
 
 class HangarTest : public EquipmentScreensTest {
 protected:
-    void OpenHangar(int fighter) {
-        OpenHome();
+    void OpenHangar(int fighter, bool walkThroughsSeen = true) {
+        OpenHome(walkThroughsSeen);
         Popups()->Show(PopupType::Fighter);
         Step(30);
         ASSERT_TRUE(Hangar()->IsShow());
