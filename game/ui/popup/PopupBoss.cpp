@@ -329,6 +329,22 @@ sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::
     return image;
 }
 
+// A reward as "<icon> amount" on one line.
+ItemCountShow* RewardRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 at) {
+    ItemCountShow* w = ItemCountShow::Create(parent, size, at);
+    const float icon = size.y;
+    if (auto* img = w->imgReward.get()) {
+        img->rectTransform()->SetSizeDelta({icon, icon});
+        img->rectTransform()->SetAnchoredPosition({-size.x * 0.5f + icon * 0.5f, 0.0f});
+    }
+    if (auto* t = w->txtValue.get()) {
+        t->SetFontSize(static_cast<int>(size.y * 0.6f));
+        t->rectTransform()->SetSizeDelta({size.x - icon, size.y});
+        t->rectTransform()->SetAnchoredPosition({icon * 0.5f, 0.0f});
+    }
+    return w;
+}
+
 ButtonChooseBossDifficult* CreateDifficulty(sky::Transform* parent, int index, float x) {
     static const std::array<const char*, 3> kTerms{"_normal", "_hard", "_hell"};
     static const std::array<sky::Color, 3> kBands{UiStyle::kGreen, UiStyle::kGoldDeep, sky::Color{0.90f, 0.22f, 0.27f, 1.0f}};
@@ -350,8 +366,8 @@ ButtonChooseBossDifficult* CreateDifficulty(sky::Transform* parent, int index, f
         diff->topImgs.emplace_back(Picture("Skull" + std::to_string(s), t, "Sprites/UI/equipment/skull_off",
                                            {76.0f, 76.0f}, {sx, 92.0f}));
     }
-    diff->itemCoin = ItemCountShow::Create(t, {270.0f, 74.0f}, {0.0f, 2.0f});
-    diff->itemGem = ItemCountShow::Create(t, {270.0f, 74.0f}, {0.0f, -76.0f});
+    diff->itemCoin = RewardRow(t, {250.0f, 70.0f}, {0.0f, 4.0f});
+    diff->itemGem = RewardRow(t, {250.0f, 70.0f}, {0.0f, -78.0f});
     sky::Image* fight = UiStyle::CreatePanel("Fight", t, {270.0f, 84.0f}, {0.0f, -178.0f}, UiStyle::kTeal);
     fight->SetRaycastTarget(false);
     ScreenKit::LocTitle("Text", fight->transform(), "_fight", 42, {260.0f, 70.0f}, {}, sky::Color::White(), true);
@@ -359,9 +375,10 @@ ButtonChooseBossDifficult* CreateDifficulty(sky::Transform* parent, int index, f
     ScreenKit::LocTitle("Text", bonus->transform(), "_first_clear", 30, {240.0f, 56.0f}, {0.0f, 6.0f},
                         sky::Color::White(), true);
     diff->objBouns = bonus->gameObject();
-    sky::Image* shade = UiStyle::CreatePanel("Locked", t, {310.0f, 470.0f}, {}, sky::Color{0.07f, 0.08f, 0.17f, 0.62f});
+    // A closed difficulty stays readable under a light shade, its lock on the corner.
+    sky::Image* shade = sky::UiBuilder::CreateImage("Locked", t, sky::Color{0.07f, 0.08f, 0.17f, 0.5f}, {300.0f, 460.0f});
     shade->SetRaycastTarget(false);
-    Picture("Lock", shade->transform(), "Sprites/UI/lock", {110.0f, 110.0f}, {0.0f, 20.0f});
+    Picture("Lock", shade->transform(), "Sprites/UI/lock", {84.0f, 84.0f}, {118.0f, 124.0f});
     diff->objLock = shade->gameObject();
     button->onClick().AddListener(diff, [diff] { diff->_OnClick(); });
     return diff;
@@ -369,7 +386,7 @@ ButtonChooseBossDifficult* CreateDifficulty(sky::Transform* parent, int index, f
 
 template <class TabT>
 TabT* CreateTab(PopupBoss* popup, sky::Transform* body, const std::string& name) {
-    sky::RectTransform* page = sky::UiBuilder::CreateRect(name, body, {1080.0f, 1500.0f}, {0.0f, -110.0f});
+    sky::RectTransform* page = sky::UiBuilder::CreateRect(name, body, {1080.0f, 1500.0f}, {0.0f, -70.0f});
     auto* tab = page->gameObject()->AddComponent<TabT>();
     sky::Transform* t = page->transform();
 

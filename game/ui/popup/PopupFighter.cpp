@@ -436,7 +436,7 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
     popup->btnUnlock = unlock->gameObject();
     sky::Button* buyIap = ScreenKit::LocButton("BtnBuyByIap", lock->transform(), "_buy_now", {420.0f, 140.0f},
                                                {230.0f, 120.0f}, "purple");
-    Picture("Offer", buyIap->transform(), "Sprites/UI/equipment/offer_tag", {84.0f, 84.0f}, {-170.0f, 46.0f});
+    Picture("Offer", buyIap->transform(), "Sprites/UI/equipment/offer_tag", {76.0f, 76.0f}, {196.0f, 58.0f});
     buyIap->onClick().AddListener(popup, [popup] { popup->_OnClick_BuyByIap(); });
     popup->btnBuyByIap = buyIap->gameObject();
     sky::Button* outfitButton = ScreenKit::LocButton("BtnOutfit", fighterTab->transform(), "_outfit", {400.0f, 120.0f},
@@ -772,7 +772,7 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
     popup->txtDmgBouns = UiStyle::CreateTitle("Damage", panel, "0%", 48, {220.0f, 70.0f}, {160.0f, -60.0f},
                                               UiStyle::kGoldLight);
 
-    sky::RectTransform* lock = sky::UiBuilder::CreateRect("Lock", panel, {900.0f, 400.0f}, {0.0f, -330.0f});
+    sky::RectTransform* lock = sky::UiBuilder::CreateRect("Lock", panel, {900.0f, 400.0f}, {0.0f, -290.0f});
     popup->frameLock = lock->gameObject();
     popup->outfitCard = Picture("Card", lock->transform(), "", {130.0f, 130.0f}, {-200.0f, 110.0f});
     popup->txtCountCard = UiStyle::CreateTitle("Count", lock->transform(), "0/0", 48, {300.0f, 80.0f}, {60.0f, 110.0f},
@@ -783,10 +783,10 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
     popup->btnCraft = craft->gameObject();
     sky::Button* buy = ScreenKit::LocButton("BtnBuy", lock->transform(), "_buy_now", {400.0f, 130.0f},
                                             {210.0f, -60.0f}, "purple");
-    Picture("Offer", buy->transform(), "Sprites/UI/equipment/offer_tag", {84.0f, 84.0f}, {-160.0f, 46.0f});
+    Picture("Offer", buy->transform(), "Sprites/UI/equipment/offer_tag", {76.0f, 76.0f}, {186.0f, 54.0f});
     buy->onClick().AddListener(popup, [popup] { popup->_OnClick_Buy(); });
     popup->btnIAP = buy->gameObject();
-    sky::RectTransform* unlocked = sky::UiBuilder::CreateRect("Unlock", panel, {900.0f, 400.0f}, {0.0f, -330.0f});
+    sky::RectTransform* unlocked = sky::UiBuilder::CreateRect("Unlock", panel, {900.0f, 400.0f}, {0.0f, -290.0f});
     popup->frameUnlock = unlocked->gameObject();
     sky::Button* use = ScreenKit::LocButton("BtnUse", unlocked->transform(), "", {400.0f, 130.0f}, {0.0f, 40.0f}, "green");
     auto* useColour = use->gameObject()->AddComponent<Game::UI::ButtonColorControl>();
@@ -796,7 +796,7 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
         popup->locUse = label->gameObject()->GetComponent<sky::LocalizedText>();
     }
     use->onClick().AddListener(popup, [popup] { popup->_OnClick_Use(); });
-    sky::Button* test = ScreenKit::LocButton("BtnTest", panel, "test_fighter", {400.0f, 110.0f}, {0.0f, -560.0f}, "orange");
+    sky::Button* test = ScreenKit::LocButton("BtnTest", panel, "test_fighter", {400.0f, 110.0f}, {0.0f, -495.0f}, "orange");
     test->onClick().AddListener(popup, [popup] { popup->_OnClick_Test(); });
     ScreenKit::FinishScreen(screen);
     return popup;
