@@ -598,4 +598,22 @@ TEST_F(HangarTest, AFighterAndAnOutfitBoughtInTheStoreAreGrantedOnlyWhenPaidAndO
     EXPECT_EQ(Player()->Item_Amount(Info(0).OutfitCardType), 0);
 }
 
+TEST_F(HangarTest, AFighterPaidForAfterTheHangarIsGoneIsStillGrantedOnce) {
+    Keep();
+    PassLevels(3);
+    const int fighter = 4;
+    ASSERT_NE(Info(fighter).IapName, Game::Data::IAP_Product::None);
+    ASSERT_NO_FATAL_FAILURE(OpenHangar(fighter));
+    const int before = sky::SimStore::Get().purchases();
+    sky::SimStore::Get().QueueOutcome(PurchaseResult::Success);
+    TapOn(Hangar()->btnBuyByIap.get());
+    // The home scene reloads before the store answers: the screen that asked is gone.
+    Load("HomeScene");
+    Step(30);
+    EXPECT_EQ(sky::SimStore::Get().purchases(), before + 1);
+    EXPECT_TRUE(Saved(fighter).IsUnlocked);
+    Step(30);
+    EXPECT_EQ(sky::SimStore::Get().purchases(), before + 1);
+}
+
 }  // namespace
