@@ -12,7 +12,7 @@ INK = "#2B2D42"
 GOLD, GOLD_L, GOLD_D = "#FFC93C", "#FFE79A", "#F29E02"
 GEM, GEM_L, GEM_D = "#4CC9F0", "#B8EEFF", "#4361EE"
 RED, GREEN, PURPLE, GREY = "#E63946", "#2EC4B6", "#9D4EDD", "#8D99AE"
-SPACE_B, STEEL, WHITE, PINK = "#241A45", "#4A6FA5", "#FFFFFF", "#FF70A6"
+STEEL, WHITE, PINK = "#4A6FA5", "#FFFFFF", "#FF70A6"
 
 
 def save(name, w, h, body):
@@ -42,7 +42,7 @@ def boss_stage():
     w, h = 900, 560
     hexa = [(90, 6), (w - 90, 6), (w - 6, h / 2), (w - 90, h - 6), (90, h - 6), (6, h / 2)]
     inner = [(118, 34), (w - 118, 34), (w - 38, h / 2), (w - 118, h - 34), (118, h - 34), (38, h / 2)]
-    body = poly(hexa, STEEL, 8) + poly(inner, SPACE_B, 0, SPACE_B)
+    body = poly(hexa, STEEL, 8) + poly(inner, INK, 0, INK)
     for i, (x, y, r) in enumerate([(190, 110, 5), (700, 90, 4), (780, 300, 5), (150, 330, 4), (600, 160, 3),
                                    (300, 70, 3), (420, 120, 4), (250, 230, 3), (690, 400, 3)]):
         body += f'<circle cx="{x}" cy="{y}" r="{r}" fill="{GEM_L if i % 2 else GOLD_L}"/>'
@@ -80,7 +80,7 @@ def hint_bubble():
     # A speech panel for tutorial hints: deep blue with a gold rim.
     w, h = 880, 230
     body = rrect(6, 6, w - 12, h - 12, 40, GEM_D, 8)
-    body += rrect(22, 22, w - 44, h - 44, 30, SPACE_B, 0, SPACE_B)
+    body += rrect(22, 22, w - 44, h - 44, 30, INK, 0, INK)
     body += f'<rect x="60" y="30" width="{w - 120}" height="8" rx="4" fill="{GEM}"/>'
     for x in (40, w - 40):
         body += f'<circle cx="{x}" cy="{h / 2}" r="9" fill="{GOLD}" stroke="{INK}" stroke-width="4"/>'
