@@ -9,6 +9,7 @@
 #include "engine/core/Transform.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -225,7 +226,38 @@ void BaseTabBoss::Inito() {
         toggle->SetOff();
         btnToggles.emplace_back(toggle);
     }
+    // One still page per boss under the animated picture.
+    pageImages.clear();
+    if (auto* snap = scrollSnap.get()) {
+        if (auto* view = snap->GetComponent<sky::ScrollRect>(); view != nullptr && view->content() != nullptr) {
+            for (int i = 0; i < count; ++i) {
+                sky::RectTransform* page = sky::UiBuilder::CreateRect("Page" + std::to_string(i), view->content()->transform(),
+                                                                     {0.0f, 0.0f});
+                sky::Image* art = sky::UiBuilder::CreateImage("Art", page->transform(), sky::Color::White(), {380.0f, 380.0f});
+                art->SetPreserveAspect(true);
+                art->SetRaycastTarget(false);
+                pageImages.emplace_back(art);
+            }
+            snap->DistributePages();
+        }
+        snap->onPageChanged().AddListener(this, [this](int page) {
+            if (page != currentPage) ChangeBossByDrag(page);
+        });
+    }
     isInited = true;
+}
+
+void BaseTabBoss::Update() {
+    auto* snap = scrollSnap.get();
+    auto* p = preview.get();
+    if (snap == nullptr || p == nullptr) return;
+    const auto* view = snap->GetComponent<sky::ScrollRect>();
+    const bool resting = !snap->isMoving() && (view == nullptr || !view->isDragging());
+    if (auto* a = p->anim.get()) a->gameObject()->SetActive(resting);
+    if (auto* lock = p->objLock.get()) lock->SetActive(resting && p->IsLocked());
+    for (size_t i = 0; i < pageImages.size(); ++i) {
+        if (auto* art = pageImages[i].get()) art->gameObject()->SetActive(!resting || static_cast<int>(i) != currentPage);
+    }
 }
 
 void BaseTabBoss::UpdateState() {
@@ -233,8 +265,23 @@ void BaseTabBoss::UpdateState() {
     for (auto& ref : btnToggles) {
         if (auto* t = ref.get()) t->Inito(t->id, t->BossId(), [this](int index) { ChangeBossByClick(index); });
     }
+    // Pages of bosses reached show in colour, the others dimmed.
+    for (size_t i = 0; i < pageImages.size() && i < btnToggles.size(); ++i) {
+        auto* art = pageImages[i].get();
+        const auto* t = btnToggles[i].get();
+        const auto* info = t != nullptr ? BossInfoOf(t->BossId()) : nullptr;
+        if (art == nullptr || info == nullptr) continue;
+        art->SetSprite(UiStyle::OptionalSprite(info->Icon));
+        const bool locked = HighestPassed() < info->LevelUnlock;
+        const auto* p = preview.get();
+        art->SetColor(locked && p != nullptr ? p->fadeColor : sky::Color::White());
+    }
     const int page = AutoBossId();
     if (page < 0 || page >= static_cast<int>(btnToggles.size())) return;
+    if (auto* snap = scrollSnap.get()) {
+        snap->SetStartingScreen(page);
+        snap->JumpToScreen(page);
+    }
     auto* toggle = btnToggles[static_cast<size_t>(page)].get();
     if (toggle == nullptr) return;
     if (toggle->IsOn()) {
@@ -262,6 +309,7 @@ void BaseTabBoss::ChangeBossByClick(int index) {
     if (auto* scroll = scrollRect.get()) {
         Tovrin::Collection::UIExtension::SnapHorCenterTo(scroll, toggle->GetComponent<sky::RectTransform>());
     }
+    if (auto* snap = scrollSnap.get(); snap != nullptr && snap->TargetPage() != index) snap->GoToScreen(index);
     const int bossId = toggle->BossId();
     if (auto* p = preview.get()) p->Inito(bossId);
     const auto* info = BossInfoOf(bossId);
@@ -404,6 +452,12 @@ TabT* CreateTab(PopupBoss* popup, sky::Transform* body, const std::string& name)
     // Big bosses are 3 to 4 units wide, mini-bosses about 2.
     lockUi->bigScale = 0.75f * kCanvasUnitsPerUnit;
     lockUi->miniScale = 1.15f * kCanvasUnitsPerUnit;
+    // The pages lie under the animated boss and take the swipes.
+    sky::ScrollRect* pages = sky::UiBuilder::CreateScrollView("Pages", stage->transform(), {740.0f, 460.0f}, {0.0f, 20.0f}, false);
+    pages->GetComponent<sky::Image>()->SetColor(sky::Color{0.0f, 0.0f, 0.0f, 0.0f});
+    tab->scrollSnap = pages->gameObject()->AddComponent<sky::HorizontalScrollSnap>();
+    tab->scrollSnap.get()->SetTransitionSpeed(12.0f);
+    rig->transform()->SetAsLastSibling();
     sky::Image* lock = Picture("Lock", stage->transform(), "Sprites/UI/lock", {150.0f, 150.0f}, {0.0f, 20.0f});
     lockUi->objLock = lock->gameObject();
     tab->preview = lockUi;

@@ -15,6 +15,7 @@
 
 namespace sky {
 class GameObject;
+class HorizontalScrollSnap;
 class Image;
 class LocalizedText;
 class RectTransform;
@@ -101,8 +102,10 @@ namespace Game::UI::Tab {
 // A boss tab: the strip of bosses, the picture of the chosen one, its name and its three difficulties.
 class BaseTabBoss : public sky::Behaviour {
 public:
-    BaseTabBoss() { m_receivesUpdates = false; }
     sky::Ref<sky::ScrollRect> scrollRect;
+    // The boss pictures, one page each; a swipe turns to the next or previous boss.
+    sky::Ref<sky::HorizontalScrollSnap> scrollSnap;
+    std::vector<sky::Ref<sky::Image>> pageImages;
     sky::Ref<sky::RectTransform> btnParent;
     sky::Ref<Tovrin::Collection::BasicToggleGroup> toggleGroup;
     sky::Ref<Game::UI::BossLockUI> preview;
@@ -124,6 +127,8 @@ public:
     void _OnClick_Pre();
     int CurrentBossId() const;
     virtual int AutoBossId() const = 0;
+    // The animated boss stands in for its still page once the pages rest.
+    void Update() override;
 
 protected:
     virtual int Count() const = 0;

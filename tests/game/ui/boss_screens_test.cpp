@@ -2,10 +2,14 @@
 
 #include <string>
 
+#include "engine/anim/SkeletonGraphic.h"
 #include "engine/core/GameObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/HorizontalScrollSnap.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "game/core/CurrencyCalculator.h"
 #include "game/data/BossData.h"
 #include "game/ui/Widgets.h"
@@ -91,7 +95,8 @@ protected:
         auto* toggle = Tab(tab)->btnToggles[static_cast<size_t>(index)].get();
         ASSERT_NE(toggle, nullptr);
         toggle->_OnClick();
-        Step(30);
+        // The pictures glide to the boss's page.
+        Seconds(1.5);
     }
 };
 
@@ -228,6 +233,39 @@ TEST_F(BossScreenTest, TheMiniBossTabPicksTheLastOpenOneAndTheArrowsStopAtTheEnd
     TapOn(Screen<PopupCampaign>(PopupType::Campaign)->btnBoss.get());
     Step(30);
     EXPECT_EQ(Boss()->currentTab, 0);
+}
+
+TEST_F(BossScreenTest, ASwipeOnTheBossPictureTurnsToTheNextOrPreviousBoss) {
+    ASSERT_NO_FATAL_FAILURE(OpenBossScreen(20));
+    // (19 + 1) / 4 - 1: the fifth big boss.
+    ASSERT_EQ(Tab(0)->currentPage, 4);
+    const sky::Vec2 centre = Centre(Tab(0)->scrollSnap.get()->gameObject());
+    auto swipe = [&](float dx) {
+        sky::Input::InjectTouch(0, centre, sky::Input::TouchAction::Down);
+        Step();
+        for (int i = 1; i <= 6; ++i) {
+            sky::Input::InjectTouch(0, {centre.x + dx * static_cast<float>(i) / 6.0f, centre.y}, sky::Input::TouchAction::Move);
+            Step();
+        }
+        sky::Input::InjectTouch(0, {centre.x + dx, centre.y}, sky::Input::TouchAction::Up);
+        Seconds(1.5);
+    };
+    swipe(-420.0f);
+    EXPECT_EQ(Tab(0)->currentPage, 5);
+    EXPECT_EQ(Tab(0)->CurrentBossId(), Data().GetBigBoss(5).Id);
+    EXPECT_TRUE(Tab(0)->btnToggles[5].get()->IsOn());
+    EXPECT_EQ(Tab(0)->btnDifficults[0].get()->id, Data().GetBigBoss(5).Id);
+    // Resting again: the animated boss is up and its still page is hidden under it.
+    EXPECT_TRUE(Tab(0)->preview.get()->anim.get()->gameObject()->activeSelf());
+    EXPECT_FALSE(Tab(0)->pageImages[5].get()->gameObject()->activeSelf());
+    swipe(420.0f);
+    swipe(420.0f);
+    EXPECT_EQ(Tab(0)->currentPage, 3);
+    // A tap on the strip turns the pages too.
+    TapBoss(0, 0);
+    EXPECT_EQ(Tab(0)->scrollSnap.get()->CurrentPage(), 0);
+    swipe(420.0f);
+    EXPECT_EQ(Tab(0)->currentPage, 0) << "nothing before the first";
 }
 
 TEST_F(BossScreenTest, NoBigBossPassedSelectsTheFirst) {
