@@ -103,7 +103,6 @@ protected:
 TEST_F(BossScreenTest, FromTheHomeScreenAPlayerChoosesABossAndADifficultyAndFightsIt) {
     // Nine levels passed (index 8): big bosses 0 and 1 are open (LevelUnlock 3 and 7), boss 2 (11) not.
     ASSERT_NO_FATAL_FAILURE(OpenBossScreen(9));
-    PopupBoss* screen = Boss();
     EXPECT_TRUE(Tab(0)->gameObject()->activeSelf());
     EXPECT_FALSE(Tab(1)->gameObject()->activeSelf());
     ASSERT_EQ(static_cast<int>(Tab(0)->btnToggles.size()), Data().BossCount());
@@ -158,7 +157,6 @@ TEST_F(BossScreenTest, FromTheHomeScreenAPlayerChoosesABossAndADifficultyAndFigh
     EXPECT_EQ(Manager()->Mode(), GameMode::Boss);
     EXPECT_EQ(Manager()->BossID(), 1);
     EXPECT_EQ(Manager()->Difficult(), DifficultType::Hard);
-    (void)screen;
 }
 
 TEST_F(BossScreenTest, EachDifficultyShowsItsRewardAndTheFirstClearBonusUntilItIsBeaten) {
