@@ -2,6 +2,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/scenes/HomeScreensBuilder.h"
+#include "game/ui/popup/PopupBoss.h"
 #include "game/ui/popup/PopupFighter.h"
 #include "game/ui/popup/PopupLevelEquipment.h"
 #include "game/ui/popup/PopupManager.h"
@@ -15,4 +16,5 @@ void BuildEquipmentScreens(sky::GameObject& root, Game::UI::Popup::PopupManager&
     popups.Register(buy);
     PopupOutfit* outfit = PopupOutfit::Create(parent);
     popups.Register(PopupFighter::Create(parent, outfit));
+    popups.Register(PopupBoss::Create(parent));
 }

@@ -21,6 +21,7 @@
 #include "game/collection/BasicToggleGroup.h"
 #include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
+#include "game/collection/TutorialControl.h"
 #include "game/core/MGameManager.h"
 #include "game/core/QuestControl.h"
 #include "game/data/FighterAnimationConfig.h"
@@ -28,6 +29,8 @@
 #include "game/data/VipData.h"
 #include "game/save/PlayerSave.h"
 #include "game/services/QZ_Control.h"
+#include "game/ui/EquipmentTutorial.h"
+#include "game/ui/OfferStore.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
 #include "game/ui/Widgets.h"
@@ -430,6 +433,12 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
                                                "orange");
     popup->itemRequireToUnlock = ItemCountShow::Create(unlock->transform(), {360.0f, 90.0f}, {});
     unlock->onClick().AddListener(popup, [popup] { popup->_OnClick_Unlock(); });
+    popup->btnUnlock = unlock->gameObject();
+    sky::Button* buyIap = ScreenKit::LocButton("BtnBuyByIap", lock->transform(), "_buy_now", {420.0f, 140.0f},
+                                               {230.0f, 120.0f}, "purple");
+    Picture("Offer", buyIap->transform(), "Sprites/UI/equipment/offer_tag", {76.0f, 76.0f}, {196.0f, 58.0f});
+    buyIap->onClick().AddListener(popup, [popup] { popup->_OnClick_BuyByIap(); });
+    popup->btnBuyByIap = buyIap->gameObject();
     sky::Button* outfitButton = ScreenKit::LocButton("BtnOutfit", fighterTab->transform(), "_outfit", {400.0f, 120.0f},
                                                      {-220.0f, -220.0f}, "purple");
     outfitButton->onClick().AddListener(popup, [popup] { popup->_OnClick_Skin(); });
@@ -475,6 +484,15 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
     popup->itemRequireToUnlockTf = ItemCountShow::Create(tfUnlock->transform(), {360.0f, 90.0f}, {});
     tfUnlock->onClick().AddListener(popup, [popup] { popup->_OnClick_TfUnlock(); });
 
+    // The first visit reads through the two upgrades and the ads that lower their price.
+    using Game::UI::EquipmentTutorial::Page;
+    popup->tutorialControl = Game::UI::EquipmentTutorial::Build(
+        "Tutorial", root, 22,
+        {Page{popup->upPower.get()->gameObject(), "_tut_hangar_power", {0.0f, 60.0f}, true},
+         Page{popup->upBullet.get()->gameObject(), "_tut_hangar_bullet", {0.0f, 60.0f}, true},
+         Page{popup->upPower.get()->btnAds.get(), "_tut_hangar_ads", {0.0f, 60.0f}, true}},
+        [popup] { popup->CompleletedTutorial(); });
+
     ScreenKit::FinishScreen(screen);
     return popup;
 }
@@ -502,11 +520,9 @@ void PopupFighter::ShowTab(int tab) {
     SetShown(tabTransformer, currentTab == 1);
     auto* save = SAVE();
     int id = std::max(0, fighterId);
-    if (currentTab == 0 && save != nullptr && !save->TutorialUpgrade()) {
-        // The first visit shows the first fighter.
-        id = 0;
-        save->SetTutorialUpgrade(true);
-    }
+    const bool firstVisit = currentTab == 0 && save != nullptr && !save->TutorialUpgrade();
+    // The first visit walks through the first fighter's upgrades.
+    if (firstVisit) id = 0;
     if (id < static_cast<int>(btnChoses.size())) {
         auto* toggle = btnChoses[static_cast<size_t>(id)].get();
         if (toggle != nullptr && toggle->IsOn()) {
@@ -515,6 +531,13 @@ void PopupFighter::ShowTab(int tab) {
             toggle->_OnClick();
         }
     }
+    if (firstVisit) {
+        if (auto* t = tutorialControl.get(); t != nullptr && !t->IsTutorial()) t->Begin();
+    }
+}
+
+void PopupFighter::CompleletedTutorial() {
+    if (auto* save = SAVE()) save->SetTutorialUpgrade(true);
 }
 
 void PopupFighter::Change(int id) {
@@ -570,6 +593,25 @@ void PopupFighter::UpdateUpgrade() {
     } else if (info != nullptr) {
         if (auto* show = itemRequireToUnlock.get()) show->Inito(SupportFunction::ToItem(info->Currency), info->Price);
     }
+    // A fighter with an offer shows both ways to unlock side by side.
+    const bool hasOffer = !unlocked && info != nullptr && info->IapName != Game::Data::IAP_Product::None;
+    SetShown(btnBuyByIap, hasOffer);
+    if (auto* obj = btnUnlock.get()) {
+        obj->GetComponent<sky::RectTransform>()->SetAnchoredPosition({hasOffer ? -230.0f : 0.0f, 120.0f});
+    }
+}
+
+void PopupFighter::_OnClick_BuyByIap() {
+    SoundWhenClick();
+    const FighterInfo* info = Info();
+    if (info == nullptr || info->IapName == Game::Data::IAP_Product::None) return;
+    // The fighter is granted even when the hangar has gone by the time the store answers.
+    const int id = fighterId;
+    sky::Ref<PopupFighter> self(this);
+    Game::UI::OfferStore::Take(info->IapName, [self, id] {
+        if (auto* save = Game::Save::PlayerSave::Instance()) save->Fighter_Unlock(static_cast<FighterType>(id), true);
+        if (auto* popup = self.get(); popup != nullptr && popup->fighterId == id) popup->Change(id);
+    });
 }
 
 void PopupFighter::UpdateTransformer() {
@@ -730,7 +772,7 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
     popup->txtDmgBouns = UiStyle::CreateTitle("Damage", panel, "0%", 48, {220.0f, 70.0f}, {160.0f, -60.0f},
                                               UiStyle::kGoldLight);
 
-    sky::RectTransform* lock = sky::UiBuilder::CreateRect("Lock", panel, {900.0f, 400.0f}, {0.0f, -330.0f});
+    sky::RectTransform* lock = sky::UiBuilder::CreateRect("Lock", panel, {900.0f, 400.0f}, {0.0f, -290.0f});
     popup->frameLock = lock->gameObject();
     popup->outfitCard = Picture("Card", lock->transform(), "", {130.0f, 130.0f}, {-200.0f, 110.0f});
     popup->txtCountCard = UiStyle::CreateTitle("Count", lock->transform(), "0/0", 48, {300.0f, 80.0f}, {60.0f, 110.0f},
@@ -738,7 +780,13 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
     sky::Button* craft = ScreenKit::LocButton("BtnCraft", lock->transform(), "_craft", {400.0f, 130.0f},
                                               {0.0f, -60.0f}, "orange");
     craft->onClick().AddListener(popup, [popup] { popup->_OnClick_Craft(); });
-    sky::RectTransform* unlocked = sky::UiBuilder::CreateRect("Unlock", panel, {900.0f, 400.0f}, {0.0f, -330.0f});
+    popup->btnCraft = craft->gameObject();
+    sky::Button* buy = ScreenKit::LocButton("BtnBuy", lock->transform(), "_buy_now", {400.0f, 130.0f},
+                                            {210.0f, -60.0f}, "purple");
+    Picture("Offer", buy->transform(), "Sprites/UI/equipment/offer_tag", {76.0f, 76.0f}, {186.0f, 54.0f});
+    buy->onClick().AddListener(popup, [popup] { popup->_OnClick_Buy(); });
+    popup->btnIAP = buy->gameObject();
+    sky::RectTransform* unlocked = sky::UiBuilder::CreateRect("Unlock", panel, {900.0f, 400.0f}, {0.0f, -290.0f});
     popup->frameUnlock = unlocked->gameObject();
     sky::Button* use = ScreenKit::LocButton("BtnUse", unlocked->transform(), "", {400.0f, 130.0f}, {0.0f, 40.0f}, "green");
     auto* useColour = use->gameObject()->AddComponent<Game::UI::ButtonColorControl>();
@@ -748,7 +796,7 @@ PopupOutfit* PopupOutfit::Create(sky::Transform* parent) {
         popup->locUse = label->gameObject()->GetComponent<sky::LocalizedText>();
     }
     use->onClick().AddListener(popup, [popup] { popup->_OnClick_Use(); });
-    sky::Button* test = ScreenKit::LocButton("BtnTest", panel, "test_fighter", {400.0f, 110.0f}, {0.0f, -560.0f}, "orange");
+    sky::Button* test = ScreenKit::LocButton("BtnTest", panel, "test_fighter", {400.0f, 110.0f}, {0.0f, -495.0f}, "orange");
     test->onClick().AddListener(popup, [popup] { popup->_OnClick_Test(); });
     ScreenKit::FinishScreen(screen);
     return popup;
@@ -772,6 +820,12 @@ void PopupOutfit::UpdateState() {
     if (info == nullptr || save == nullptr) return;
     cardType = info->OutfitCardType;
     value = info->OutfitCardRequire;
+    iapName = info->IapOutfit;
+    const bool hasOffer = iapName != Game::Data::IAP_Product::None;
+    SetShown(btnIAP, hasOffer);
+    if (auto* obj = btnCraft.get()) {
+        obj->GetComponent<sky::RectTransform>()->SetAnchoredPosition({hasOffer ? -210.0f : 0.0f, -60.0f});
+    }
     const bool owned = save->Fighter_Get(currentFighter).HasOutfit;
     SetShown(frameLock, !owned);
     SetShown(frameUnlock, owned);
@@ -826,6 +880,19 @@ void PopupOutfit::_OnClick_Craft() {
                 }
             });
     }
+    SoundWhenClick();
+}
+
+void PopupOutfit::_OnClick_Buy() {
+    const FighterType fighter = currentFighter;
+    sky::Ref<PopupOutfit> self(this);
+    Game::UI::OfferStore::Take(iapName, [self, fighter] {
+        if (auto* save = Game::Save::PlayerSave::Instance()) save->Fighter_UnlockOutfit(fighter, true);
+        auto* popup = self.get();
+        if (popup == nullptr) return;
+        if (popup->currentFighter == fighter && popup->IsShow()) popup->UpdateState();
+        if (auto* hangar = popup->popupFighter.get()) hangar->ChangeFighterSkin();
+    });
     SoundWhenClick();
 }
 

@@ -7,6 +7,7 @@
 #include "game/collection/BasicToggle.h"
 #include "game/data/CurrencyType.h"
 #include "game/data/FighterType.h"
+#include "game/data/IAP_Product.h"
 #include "game/data/ItemType.h"
 #include "game/ui/popup/BasePopup.h"
 
@@ -26,6 +27,9 @@ namespace Game::UI {
 class ButtonColorControl;
 class ItemCountShow;
 }  // namespace Game::UI
+namespace Tovrin::Collection::GameTutorial {
+class TutorialControl;
+}
 
 namespace Game::UI {
 
@@ -130,6 +134,10 @@ public:
     sky::Ref<Game::UI::ItemCountShow> itemCardHave, itemRequireToUpgrade, itemRequireToUnlockTf;
     sky::Ref<Game::UI::UpgradeProgress> upProgress;
     sky::Ref<PopupOutfit> popupSkin;
+    // The fighter's real-money offer, beside its currency unlock.
+    sky::Ref<sky::GameObject> btnBuyByIap, btnUnlock;
+    // The first-visit walk through the upgrades.
+    sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl> tutorialControl;
 
     static PopupFighter* Create(sky::Transform* parent, PopupOutfit* outfit);
 
@@ -142,6 +150,8 @@ public:
     void _OnClick_Pre();
     void ChooseFighterFromSale(int id);
     void _OnClick_Unlock();
+    void _OnClick_BuyByIap();
+    void CompleletedTutorial();
     void _OnClick_Skin();
     void _OnClick_Test();
     void _OnClick_TfUpgrade();
@@ -173,6 +183,9 @@ public:
     sky::Ref<Game::UI::FighterCenterControl> centerControl;
     sky::Ref<Game::UI::ButtonColorControl> btnUse;
     sky::Ref<PopupFighter> popupFighter;
+    // The outfit's real-money offer, beside crafting it from cards.
+    sky::Ref<sky::GameObject> btnIAP, btnCraft;
+    Game::Data::IAP_Product iapName = Game::Data::IAP_Product::None;
     Game::Data::ItemType cardType = Game::Data::ItemType::None;
     int value = 0;
 
@@ -180,6 +193,7 @@ public:
     void Show(Game::Data::FighterType fighter);
     void _OnClick_Use();
     void _OnClick_Craft();
+    void _OnClick_Buy();
     void _OnClick_Test();
     void _OnClick_Close() override;
     bool IsWorn() const;

@@ -16,11 +16,13 @@
 #include "game/audio/AudioManager.h"
 #include "game/collection/RVDebug.h"
 #include "game/collection/SupportFunction.h"
+#include "game/collection/TutorialControl.h"
 #include "game/core/MGameManager.h"
 #include "game/core/QuestControl.h"
 #include "game/data/FighterData.h"
 #include "game/data/LevelUIData.h"
 #include "game/save/PlayerSave.h"
+#include "game/ui/EquipmentTutorial.h"
 #include "game/ui/ScreenKit.h"
 #include "game/ui/UiStyle.h"
 #include "game/ui/Widgets.h"
@@ -391,12 +393,13 @@ PopupLevelEquipment* PopupLevelEquipment::Create(sky::Transform* parent, PopupCh
     auto* group = dialog.panel->gameObject()->AddComponent<Tovrin::Collection::BasicToggleGroup>();
     const std::array<const char*, 3> terms{"_normal", "_hard", "_hell"};
     const std::array<const char*, 3> colours{"green", "orange", "red"};
+    sky::RectTransform* difficults = sky::UiBuilder::CreateRect("Difficults", panel, {880.0f, 150.0f}, {0.0f, -270.0f});
     for (int i = 0; i < 3; ++i) {
-        const sky::Vec2 at{-290.0f + 290.0f * static_cast<float>(i), -270.0f};
-        sky::Image* mark = UiStyle::CreatePanel("Selected" + std::to_string(i), panel, {280.0f, 140.0f}, at,
-                                                UiStyle::kGold);
+        const sky::Vec2 at{-290.0f + 290.0f * static_cast<float>(i), 0.0f};
+        sky::Image* mark = UiStyle::CreatePanel("Selected" + std::to_string(i), difficults->transform(),
+                                                {280.0f, 140.0f}, at, UiStyle::kGold);
         mark->SetRaycastTarget(false);
-        sky::Button* b = ScreenKit::LocButton(std::string("BtnDifficult") + terms[i], panel, terms[i],
+        sky::Button* b = ScreenKit::LocButton(std::string("BtnDifficult") + terms[i], difficults->transform(), terms[i],
                                               {250.0f, 112.0f}, at, colours[i]);
         auto* toggle = b->gameObject()->AddComponent<ButtonChooseDifficult>();
         toggle->type = static_cast<DifficultType>(i);
@@ -418,7 +421,6 @@ PopupLevelEquipment* PopupLevelEquipment::Create(sky::Transform* parent, PopupCh
 
     // Start, or why not.
     sky::Button* start = ScreenKit::LocButton("BtnStart", panel, "_start", {460.0f, 150.0f}, {0.0f, -600.0f}, "green");
-    start->onClick().AddListener(popup, [popup] { popup->_OnClick_Start(); });
     popup->objCanStart = start->gameObject();
     sky::RectTransform* cant = sky::UiBuilder::CreateRect("CantStart", panel, {860.0f, 200.0f}, {0.0f, -570.0f});
     sky::Image* locked = UiStyle::CreatePanel("Locked", cant->transform(), {460.0f, 120.0f}, {0.0f, -30.0f},
@@ -431,6 +433,17 @@ PopupLevelEquipment* PopupLevelEquipment::Create(sky::Transform* parent, PopupCh
     popup->paramReqire = popup->locNotEnoughRequire;
     popup->objCantStart = cant->gameObject();
     cant->gameObject()->SetActive(false);
+
+    // The first visit walks through the screen; its last page is the start itself, so the walk
+    // ends with the press that starts the run (listened to before the start does its work).
+    using Game::UI::EquipmentTutorial::Page;
+    popup->tutorial = Game::UI::EquipmentTutorial::Build(
+        "Tutorial", screen.content->transform(), 40,
+        {Page{difficults->gameObject(), "_tut_equip_difficulty", {0.0f, 60.0f}, true},
+         Page{change->gameObject(), "_tut_equip_items", {0.0f, 300.0f}, true},
+         Page{start->gameObject(), "_tut_equip_start", {0.0f, -300.0f}, false}},
+        [popup] { popup->_OnCompleted_Tutorial(); });
+    start->onClick().AddListener(popup, [popup] { popup->_OnClick_Start(); });
 
     ScreenKit::FinishScreen(screen);
     return popup;
@@ -466,7 +479,9 @@ void PopupLevelEquipment::UpdateState() {
         if (b != nullptr && !b->IsOn()) b->_OnClick();
     }
     ChangeDifficult(current);
-    if (save != nullptr && !save->TutorialPlay()) _OnCompleted_Tutorial();
+    if (save != nullptr && !save->TutorialPlay()) {
+        if (auto* t = tutorial.get(); t != nullptr && !t->IsTutorial()) t->Begin();
+    }
 }
 
 void PopupLevelEquipment::ShowReward() {

@@ -29,6 +29,9 @@ class ItemCountShow;
 namespace Game::UI::Popup {
 class PopupBuyBooster;
 }
+namespace Tovrin::Collection::GameTutorial {
+class TutorialControl;
+}
 
 namespace Game::UI {
 
@@ -123,6 +126,8 @@ public:
     sky::Ref<sky::GameObject> objCanStart, objCantStart;
     sky::Ref<PopupBuyBooster> popBuyBooster;
     sky::Ref<PopupChooseFighter> popupChooseFighter;
+    // The first-visit walk through difficulty, boosters and start.
+    sky::Ref<Tovrin::Collection::GameTutorial::TutorialControl> tutorial;
 
     int level = 0;
     int totalStar = 0;

@@ -120,7 +120,12 @@ protected:
         if (start == nullptr || !start->gameObject()->activeInHierarchy()) return false;
         sky::Vec3 corners[4];
         start->gameObject()->GetComponent<sky::RectTransform>()->GetWorldCorners(corners);
-        Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+        // On a first visit the screen's walk-through takes the first taps, page by page, until
+        // its last page lifts the start button itself.
+        for (int taps = 0; taps < 4 && shown(); ++taps) {
+            Tap({(corners[0].x + corners[2].x) * 0.5f, (corners[0].y + corners[2].y) * 0.5f});
+            Step(2);
+        }
         return RunUntilScene("GameplayScene", maxFrames);
     }
 

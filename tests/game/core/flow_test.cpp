@@ -180,6 +180,7 @@ TEST_F(FlowTest, EveryBackHomeFollowUpLandsWhereItShould) {
         {"next level", GameMode::Campaign, BackHomeType::NextLevel, 4, "GameplayScene", 5},
         {"replay", GameMode::Campaign, BackHomeType::Replay, 4, "GameplayScene", 4},
         {"replay a boss", GameMode::Boss, BackHomeType::Replay, 4, "GameplayScene", 4},
+        {"next after a boss", GameMode::Boss, BackHomeType::NextLevel, 4, "HomeScene", 4, PopupType::Boss},
         {"upgrade fighter", GameMode::Campaign, BackHomeType::UpgradeFighter, 4, "HomeScene", 4, PopupType::Fighter},
     };
     Keep();

@@ -8,9 +8,13 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/save/DailySave.h"
 #include "game/save/PlayerSave.h"
 #include "game/scenes/GameScenes.h"
+#include "game/collection/TutorialControl.h"
+#include "game/ui/popup/PopupBoss.h"
 #include "game/ui/popup/PopupCampaign.h"
+#include "game/ui/popup/PopupFighter.h"
 #include "game/ui/popup/PopupLevelEquipment.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/core/MGameManager.h"
@@ -41,6 +45,15 @@ protected:
         Save()->Level_SetState(2, Game::Data::DifficultType::Hell, false);
         Game::UI::Popup::PopupTutorialCampaign::SetUnlockBoss(true);
         Game::UI::Popup::PopupTutorialCampaign::SetUnlockEndless(true);
+        // The walk-throughs have their own pictures.
+        Save()->SetTutorialPlay(true);
+        Save()->SetTutorialUpgrade(true);
+        // Today's start-up screens seen, so the home scene comes up uncovered.
+        if (auto* daily = Save()->DAILY()) {
+            daily->SetClaimDaily(true);
+            daily->SetClaimDailyX2(true);
+            daily->SetShowRaid(true);
+        }
         RegisterGameScenes();
         engine->scenes().LoadScene("HomeScene");
         Step(2);
@@ -84,6 +97,72 @@ TEST_P(EquipmentScreenshotsTest, TheEquipmentScreenItsChooserAndTheHangar) {
     Step(60);
     ExpectButtonsOnScreen(Popups()->GetPopup(PopupType::Fighter));
     Shot("hangar");
+}
+
+TEST_P(EquipmentScreenshotsTest, TheBossScreenAndTheFirstVisitWalkThroughs) {
+    // A boss beaten at Normal, one open and never beaten, and locked ones after them.
+    PassFirstLevels(9);
+    Save()->Boss_SetState(0, Game::Data::DifficultType::Normal);
+    Popups()->Show(PopupType::Boss);
+    Step(60);
+    auto* boss = dynamic_cast<Game::UI::Popup::PopupBoss*>(Popups()->GetPopup(PopupType::Boss));
+    ASSERT_NE(boss, nullptr);
+    ExpectButtonsOnScreen(boss);
+    Shot("boss");
+    boss->tabs[0].get()->ChangeBossByDrag(0);
+    Step(30);
+    Shot("boss_beaten");
+    boss->tabs[0].get()->ChangeBossByDrag(3);
+    Step(30);
+    Shot("boss_locked");
+    boss->ShowTab(1);
+    Step(30);
+    ExpectButtonsOnScreen(boss);
+    Shot("boss_mini");
+    boss->Hide();
+    Step(30);
+
+    Save()->SetTutorialPlay(false);
+    Save()->SetTutorialUpgrade(false);
+    Game::Core::MGameManager::Instance()->SetLevel(4);
+    Popups()->Show(PopupType::LevelEquipment);
+    Step(40);
+    auto* equipment = dynamic_cast<Game::UI::Popup::PopupLevelEquipment*>(Popups()->GetPopup(PopupType::LevelEquipment));
+    ASSERT_NE(equipment, nullptr);
+    auto* walk = equipment->tutorial.get();
+    ASSERT_TRUE(walk->IsTutorial());
+    for (int page = 1; page <= 3; ++page) {
+        Shot("tutorial_equipment_" + std::to_string(page));
+        if (page < 3) walk->steps[static_cast<size_t>(page - 1)].get()->Finish();
+        Step(5);
+    }
+    walk->steps[2].get()->Finish();
+    Step(5);
+    Popups()->Hide(PopupType::LevelEquipment);
+    Popups()->Hide(PopupType::Campaign);
+    Popups()->Show(PopupType::Fighter);
+    Step(60);
+    auto* hangar = dynamic_cast<Game::UI::Popup::PopupFighter*>(Popups()->GetPopup(PopupType::Fighter));
+    ASSERT_NE(hangar, nullptr);
+    auto* hangarWalk = hangar->tutorialControl.get();
+    ASSERT_TRUE(hangarWalk->IsTutorial());
+    for (int page = 1; page <= 3; ++page) {
+        Shot("tutorial_hangar_" + std::to_string(page));
+        hangarWalk->steps[static_cast<size_t>(page - 1)].get()->Finish();
+        Step(5);
+    }
+    EXPECT_FALSE(hangarWalk->IsTutorial());
+    // The fighter with a store offer, locked.
+    hangar->btnChoses[3].get()->_OnClick();
+    Step(60);
+    ExpectButtonsOnScreen(hangar);
+    Shot("hangar_offer");
+    Save()->Fighter_Unlock(Game::Data::FighterType::Fighter1, true);
+    hangar->btnChoses[0].get()->_OnClick();
+    hangar->_OnClick_Skin();
+    Step(60);
+    ExpectButtonsOnScreen(hangar->popupSkin.get());
+    Shot("outfit_offer");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EquipmentScreenshotsTest,

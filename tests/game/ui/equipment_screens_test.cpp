@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/sdk/SimStore.h"
+#include "game/collection/TutorialControl.h"
 #include "engine/loc/LocalizedText.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -41,10 +43,13 @@ constexpr sky::Vec2 kScreenCentre{540.0f, 960.0f};
 
 class EquipmentScreensTest : public flowtest::FlowTest {
 protected:
-    void OpenHome() {
+    // Tests of the walk-throughs themselves open home with them not yet seen.
+    void OpenHome(bool walkThroughsSeen = true) {
         PopupTutorialCampaign::SetUnlockBoss(true);
         PopupTutorialCampaign::SetUnlockEndless(true);
         Keep();
+        Player()->SetTutorialPlay(walkThroughsSeen);
+        Player()->SetTutorialUpgrade(walkThroughsSeen);
         SeeTodaysStartUpScreens();
         Load("HomeScene");
         Step();
@@ -79,8 +84,8 @@ protected:
     static std::string TextOf(const sky::Ref<sky::Text>& ref) { return ref.get() != nullptr ? ref.get()->text() : ""; }
 
     // From the home screen through the map to the equipment screen of a level.
-    void OpenEquipment(int levelId) {
-        OpenHome();
+    void OpenEquipment(int levelId, bool walkThroughsSeen = true) {
+        OpenHome(walkThroughsSeen);
         auto* map = Screen<PopupCampaign>(PopupType::Campaign);
         Popups()->Show(PopupType::Campaign);
         Step(2);
@@ -277,8 +282,8 @@ TEST_F(EquipmentScreensTest, AnItemOutOfStockIsBoughtOnTheSpotAndAFailedPurchase
 
 class HangarTest : public EquipmentScreensTest {
 protected:
-    void OpenHangar(int fighter) {
-        OpenHome();
+    void OpenHangar(int fighter, bool walkThroughsSeen = true) {
+        OpenHome(walkThroughsSeen);
         Popups()->Show(PopupType::Fighter);
         Step(30);
         ASSERT_TRUE(Hangar()->IsShow());
@@ -447,6 +452,168 @@ TEST_F(HangarTest, TheOutfitIsCraftedFromCardsThenWornAndTakenOff) {
     outfit->_OnClick_Close();
     Step(30);
     EXPECT_TRUE(Hangar()->IsShow());
+}
+
+// ---- first visits -------------------------------------------------------------------------------
+
+using Tovrin::Collection::GameTutorial::TutorialControl;
+
+// The page of a walk-through that is up, 0 when none.
+int PageUp(const TutorialControl* tutorial) {
+    if (tutorial == nullptr || !tutorial->IsTutorial()) return 0;
+    for (size_t i = 0; i < tutorial->steps.size(); ++i) {
+        const auto* step = tutorial->steps[i].get();
+        if (step != nullptr && step->gameObject()->activeSelf()) return static_cast<int>(i) + 1;
+    }
+    return 0;
+}
+
+TEST_F(EquipmentScreensTest, TheFirstVisitWalksThroughDifficultyBoostersAndStartOnce) {
+    Keep();
+    PassLevels(5);
+    ASSERT_NO_FATAL_FAILURE(OpenEquipment(5, false));
+    TutorialControl* tutorial = Equipment()->tutorial.get();
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->IsTutorial());
+    EXPECT_TRUE(tutorial->bgFade.get()->activeSelf());
+    EXPECT_EQ(PageUp(tutorial), 1);
+    // A reading page takes the tap wherever it lands: the close button under the dark does nothing.
+    TapPath(Equipment(), "PopupLevelEquipmentCanvas/Content/Panel/BtnClose");
+    Step(2);
+    EXPECT_TRUE(Popups()->IsShow(PopupType::LevelEquipment));
+    EXPECT_EQ(PageUp(tutorial), 2);
+    TapPath(Equipment(), "PopupLevelEquipmentCanvas/Content/Panel/BtnChange");
+    Step(2);
+    EXPECT_FALSE(Chooser()->IsShow()) << "the lifted button is shown, the page takes the tap";
+    EXPECT_EQ(PageUp(tutorial), 3);
+    // The last page lifts the start button and waits for it; the dark keeps every other tap away.
+    TapPath(Equipment(), "PopupLevelEquipmentCanvas/Content/Panel/BtnClose");
+    Step(2);
+    EXPECT_EQ(PageUp(tutorial), 3);
+    EXPECT_TRUE(Popups()->IsShow(PopupType::LevelEquipment));
+    EXPECT_FALSE(Player()->TutorialPlay());
+    TapPath(Equipment(), "PopupLevelEquipmentCanvas/Content/Panel/BtnStart");
+    EXPECT_TRUE(Player()->TutorialPlay());
+    ASSERT_TRUE(RunUntilScene("GameplayScene", 400));
+
+    // Seen once: the next visit opens straight on the screen.
+    Load("HomeScene");
+    Step();
+    Tap(kScreenCentre);
+    Step(2);
+    Manager()->ChooseGameMode(Game::Core::GameMode::Campaign, DifficultType::Normal, 5);
+    Step(30);
+    ASSERT_TRUE(Popups()->IsShow(PopupType::LevelEquipment));
+    EXPECT_FALSE(Equipment()->tutorial.get()->IsTutorial());
+    EXPECT_FALSE(Equipment()->tutorial.get()->bgFade.get()->activeSelf());
+}
+
+TEST_F(HangarTest, TheFirstVisitWalksThroughTheFirstFightersUpgradesOnce) {
+    Keep();
+    PassLevels(10);
+    ASSERT_NO_FATAL_FAILURE(OpenHangar(0, false));
+    TutorialControl* tutorial = Hangar()->tutorialControl.get();
+    ASSERT_TRUE(tutorial->IsTutorial());
+    EXPECT_EQ(Hangar()->FighterId(), 0);
+    const int power = Saved(0).PowerLV;
+    const int coins = Player()->Coin();
+    // Every page is read and tapped away; a tap on the lifted upgrade buys nothing.
+    for (int page = 1; page <= 3; ++page) {
+        SCOPED_TRACE(page);
+        EXPECT_EQ(PageUp(tutorial), page);
+        TapOn(Hangar()->upPower.get()->btnUp.get());
+        Step(2);
+    }
+    EXPECT_FALSE(tutorial->IsTutorial());
+    EXPECT_FALSE(tutorial->bgFade.get()->activeSelf());
+    EXPECT_TRUE(Player()->TutorialUpgrade());
+    EXPECT_EQ(Saved(0).PowerLV, power);
+    EXPECT_EQ(Player()->Coin(), coins);
+    // The screen works as usual after it.
+    Hangar()->btnChoses[2].get()->_OnClick();
+    Hangar()->_OnClick_Close();
+    Step(30);
+    Popups()->Show(PopupType::Fighter);
+    Step(30);
+    EXPECT_FALSE(tutorial->IsTutorial()) << "shown once";
+    EXPECT_EQ(Hangar()->FighterId(), 2) << "past the first visit the hangar keeps the fighter";
+}
+
+// ---- real-money offers --------------------------------------------------------------------------
+
+using sky::PurchaseResult;
+
+TEST_F(HangarTest, AFighterAndAnOutfitBoughtInTheStoreAreGrantedOnlyWhenPaidAndOnlyOnce) {
+    Keep();
+    PassLevels(3);
+    // Fighter 4 has an offer and is far from its unlock level; fighter 1's outfit has an offer.
+    const int fighter = 3;
+    ASSERT_NE(Info(fighter).IapName, Game::Data::IAP_Product::None);
+    ASSERT_NE(Info(0).IapOutfit, Game::Data::IAP_Product::None);
+    ASSERT_NO_FATAL_FAILURE(OpenHangar(fighter));
+    EXPECT_TRUE(Hangar()->btnBuyByIap.get()->activeSelf());
+    for (PurchaseResult outcome : {PurchaseResult::Cancelled, PurchaseResult::Failed, PurchaseResult::Success}) {
+        SCOPED_TRACE(sky::PurchaseResultName(outcome));
+        const int before = sky::SimStore::Get().purchases();
+        sky::SimStore::Get().QueueOutcome(outcome);
+        TapOn(Hangar()->btnBuyByIap.get());
+        Hangar()->_OnClick_BuyByIap();  // a second tap while the store is open sells nothing more
+        Step(30);
+        const bool paid = outcome == PurchaseResult::Success;
+        EXPECT_EQ(sky::SimStore::Get().purchases(), before + (paid ? 1 : 0));
+        EXPECT_EQ(sky::SimStore::Get().lastProduct(), "zkv_buyfighter_4");
+        EXPECT_EQ(Saved(fighter).IsUnlocked, paid);
+        EXPECT_EQ(Hangar()->objUpgrade.get()->activeSelf(), paid) << "the screen redraws from the save";
+        EXPECT_EQ(Player()->RemoveAds(), paid);
+    }
+    EXPECT_FALSE(Hangar()->btnBuyByIap.get()->activeSelf());
+    // A fighter without an offer shows the currency unlock alone.
+    Hangar()->btnChoses[1].get()->_OnClick();
+    Step();
+    ASSERT_EQ(Info(1).IapName, Game::Data::IAP_Product::None);
+    EXPECT_FALSE(Hangar()->btnBuyByIap.get()->activeSelf());
+
+    Player()->SetRemoveAds(false);
+    Hangar()->btnChoses[0].get()->_OnClick();
+    Hangar()->_OnClick_Skin();
+    Step(30);
+    auto* outfit = Hangar()->popupSkin.get();
+    ASSERT_TRUE(outfit->IsShow());
+    EXPECT_TRUE(outfit->btnIAP.get()->activeSelf());
+    for (PurchaseResult outcome : {PurchaseResult::Failed, PurchaseResult::Cancelled, PurchaseResult::Success}) {
+        SCOPED_TRACE(sky::PurchaseResultName(outcome));
+        const int before = sky::SimStore::Get().purchases();
+        sky::SimStore::Get().QueueOutcome(outcome);
+        TapOn(outfit->btnIAP.get());
+        outfit->_OnClick_Buy();
+        Step(30);
+        const bool paid = outcome == PurchaseResult::Success;
+        EXPECT_EQ(sky::SimStore::Get().purchases(), before + (paid ? 1 : 0));
+        EXPECT_EQ(sky::SimStore::Get().lastProduct(), "zkv_fighterskin_1");
+        EXPECT_EQ(Saved(0).HasOutfit, paid);
+        EXPECT_EQ(outfit->IsWorn(), paid) << "a bought outfit is worn at once";
+        EXPECT_EQ(outfit->frameUnlock.get()->activeSelf(), paid);
+    }
+    // The cards were never touched.
+    EXPECT_EQ(Player()->Item_Amount(Info(0).OutfitCardType), 0);
+}
+
+TEST_F(HangarTest, AFighterPaidForAfterTheHangarIsGoneIsStillGrantedOnce) {
+    Keep();
+    PassLevels(3);
+    const int fighter = 4;
+    ASSERT_NE(Info(fighter).IapName, Game::Data::IAP_Product::None);
+    ASSERT_NO_FATAL_FAILURE(OpenHangar(fighter));
+    const int before = sky::SimStore::Get().purchases();
+    sky::SimStore::Get().QueueOutcome(PurchaseResult::Success);
+    TapOn(Hangar()->btnBuyByIap.get());
+    // The home scene reloads before the store answers: the screen that asked is gone.
+    Load("HomeScene");
+    Step(30);
+    EXPECT_EQ(sky::SimStore::Get().purchases(), before + 1);
+    EXPECT_TRUE(Saved(fighter).IsUnlocked);
+    Step(30);
+    EXPECT_EQ(sky::SimStore::Get().purchases(), before + 1);
 }
 
 }  // namespace

@@ -294,7 +294,6 @@ TEST_F(HomeScreensTest, TheModeUnlockTutorialIntroducesBossModeOnceAndHighlights
     Step();
     Tap(kScreenCentre);
     Step(2);
-    flowtest::StubPopup* bossScreen = AddStub(PopupType::Boss);
     TapHome("BtnPlay");
     Step(2);
     PopupTutorialCampaign* tutorial = Map()->popupTutorial.get();
@@ -331,7 +330,7 @@ TEST_F(HomeScreensTest, TheModeUnlockTutorialIntroducesBossModeOnceAndHighlights
     EXPECT_FALSE(tutorial->IsShow());
     // The first press opens boss selection and puts the highlight out for good.
     TapOn(Map()->btnBoss.get());
-    EXPECT_EQ(bossScreen->shows, 1);
+    EXPECT_TRUE(Popups()->IsShow(PopupType::Boss));
     EXPECT_FALSE(Popups()->IsShow(PopupType::Campaign));
     EXPECT_TRUE(PopupTutorialCampaign::ClickBoss());
     EXPECT_FALSE(tutorial->objHightlightBoss.get()->activeSelf());
