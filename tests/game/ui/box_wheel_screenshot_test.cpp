@@ -18,18 +18,13 @@
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupOpenBox.h"
 #include "tests/game/ui/LevelUiFixture.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace {
 
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 // The prize wheel and the box opening at phone sizes, saved for a look; every button on screen.
 class BoxWheelScreenshotsTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
@@ -129,6 +124,6 @@ TEST_P(BoxWheelScreenshotsTest, TheCardPacks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, BoxWheelScreenshotsTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}));
+                         skytest::PhoneSizes());
 
 }  // namespace

@@ -25,13 +25,7 @@ namespace {
 
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 // The home scene's screens at phone sizes, saved as images for a look, and checked for what must
 // hold whatever the art: every button inside the screen.
@@ -166,7 +160,6 @@ TEST_P(EquipmentScreenshotsTest, TheBossScreenAndTheFirstVisitWalkThroughs) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, EquipmentScreenshotsTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+                         skytest::PhoneSizes(), skytest::SizeName);
 
 }  // namespace

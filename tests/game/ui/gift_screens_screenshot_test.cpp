@@ -21,13 +21,7 @@ namespace {
 
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 // The gift screens at phone sizes, saved as images for a look, with every button on the screen.
 class GiftScreenshotsTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
@@ -98,7 +92,6 @@ TEST_P(GiftScreenshotsTest, DailyGiftMoreGiftsAndVip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, GiftScreenshotsTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+                         skytest::PhoneSizes(), skytest::SizeName);
 
 }  // namespace

@@ -23,13 +23,7 @@ namespace {
 using Game::Save::InfoUser;
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 // The leaderboard as a player sees it, with the names other players chose, saved for a look.
 class LeaderboardScreenshotTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
@@ -104,7 +98,6 @@ TEST_P(LeaderboardScreenshotTest, TheNameDialogAndTheListWithLongAndMarkupNames)
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LeaderboardScreenshotTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+                         skytest::PhoneSizes(), skytest::SizeName);
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/popup/PopupRevival.h"
 #include "tests/game/ui/LevelUiFixture.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace {
 
@@ -24,13 +25,7 @@ using Game::Core::GameMode;
 using Game::Core::GameState;
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 struct Box {
     std::string name;
@@ -229,7 +224,7 @@ TEST_P(LevelScreensTest, FirstRevivalTutorial) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, LevelScreensTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
+                         skytest::PhoneSizes(),
                          [](const testing::TestParamInfo<ScreenSize>& info) { return std::string("s") + info.param.tag; });
 
 }  // namespace

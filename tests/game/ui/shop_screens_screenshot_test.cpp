@@ -8,30 +8,25 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "game/data/FighterType.h"
+#include "game/data/SaleFighterData.h"
 #include "game/save/PlayerSave.h"
+#include "game/save/TimeCountdown.h"
 #include "game/save/TimeSystem.h"
 #include "game/scenes/GameScenes.h"
 #include "game/ui/ScreenKit.h"
-#include "game/data/FighterType.h"
-#include "game/data/SaleFighterData.h"
-#include "game/save/TimeCountdown.h"
 #include "game/ui/popup/PopupDonate.h"
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupSaleFighter.h"
 #include "game/ui/popup/PopupShop.h"
 #include "tests/game/ui/LevelUiFixture.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace {
 
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 // The shop's tabs at phone sizes, saved as images for a look; its buttons stay on screen.
 class ShopScreenshotsTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
@@ -147,7 +142,6 @@ TEST_P(ShopScreenshotsTest, DonationAndFighterSaleOffers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, ShopScreenshotsTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+                         skytest::PhoneSizes(), skytest::SizeName);
 
 }  // namespace

@@ -17,19 +17,14 @@
 #include "game/ui/popup/PopupManager.h"
 #include "game/ui/popup/PopupTask.h"
 #include "tests/game/ui/LevelUiFixture.h"
+#include "tests/support/ScreenChecks.h"
 
 namespace {
 
 using Game::Data::BounsType;
 using Game::UI::Popup::PopupType;
 
-struct ScreenSize {
-    int width;
-    int height;
-    const char* tag;
-};
-
-void PrintTo(const ScreenSize& size, std::ostream* os) { *os << size.tag; }
+using skytest::ScreenSize;
 
 // The quest and raid screens at phone sizes, saved to look at, with every button on the screen.
 class TaskScreenshotsTest : public leveltest::LevelUiTest, public testing::WithParamInterface<ScreenSize> {
@@ -122,7 +117,6 @@ TEST_P(TaskScreenshotsTest, TheRaidEndScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TaskScreenshotsTest,
-                         testing::Values(ScreenSize{1080, 1920, "1080x1920"}, ScreenSize{1080, 2340, "1080x2340"}),
-                         [](const testing::TestParamInfo<ScreenSize>& info) { return std::string(info.param.tag); });
+                         skytest::PhoneSizes(), skytest::SizeName);
 
 }  // namespace
