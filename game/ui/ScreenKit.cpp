@@ -97,6 +97,18 @@ sky::GameObject* Badge(sky::Transform* button, sky::Vec2 buttonSize) {
     return dot->gameObject();
 }
 
+TopBar CreateTopBar(sky::Transform* content, const std::string& titleTerm, sky::Vec2 titleOffset) {
+    TopBar out;
+    out.bar = sky::UiBuilder::CreateRect("Top", content, {1080.0f, 140.0f});
+    out.bar->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+    out.bar->SetPivot({0.5f, 1.0f});
+    out.bar->SetAnchoredPosition({0.0f, 0.0f});
+    UiStyle::CreatePanel("Band", out.bar->transform(), {1100.0f, 140.0f}, {}, UiStyle::kGemDeep)->SetRaycastTarget(false);
+    LocTitle("Title", out.bar->transform(), titleTerm, 62, {560.0f, 100.0f}, titleOffset, sky::Color::White(), true);
+    out.back = IconButton("BtnClose", out.bar->transform(), "Sprites/UI/button_back", {116.0f, 116.0f}, {-455.0f, 0.0f});
+    return out;
+}
+
 Dialog CreateDialog(sky::Transform* content, const std::string& titleTerm, sky::Vec2 size, sky::Vec2 position) {
     Dialog dialog;
     sky::Color dim = UiStyle::kInk;

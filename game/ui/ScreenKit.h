@@ -53,6 +53,14 @@ struct Dialog {
 };
 Dialog CreateDialog(sky::Transform* content, const std::string& titleTerm, sky::Vec2 size, sky::Vec2 position = {});
 
+// A full screen's top bar: the band across the top, the title term in the middle and the back
+// button on the left. `titleOffset` moves the title when the bar carries more on one side.
+struct TopBar {
+    sky::RectTransform* bar = nullptr;
+    sky::Button* back = nullptr;
+};
+TopBar CreateTopBar(sky::Transform* content, const std::string& titleTerm, sky::Vec2 titleOffset = {});
+
 // Opens the registered popup of a type; false (logged) when the scene has none, so a caller that
 // would hide its own screen first keeps it.
 bool IsRegistered(Game::UI::Popup::PopupType type);

@@ -71,18 +71,7 @@ sky::GameObject* Ribbon(const std::string& name, sky::Transform* card, const std
 
 // An amount read in one line: the icon on the left, the figure large beside it.
 ItemCountShow* AmountRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 at) {
-    ItemCountShow* w = ItemCountShow::Create(parent, size, at);
-    const float icon = size.y;
-    if (auto* img = w->imgReward.get()) {
-        img->rectTransform()->SetSizeDelta({icon, icon});
-        img->rectTransform()->SetAnchoredPosition({-size.x * 0.5f + icon * 0.5f, 0.0f});
-    }
-    if (auto* t = w->txtValue.get()) {
-        t->SetFontSize(static_cast<int>(size.y * 0.62f));
-        t->rectTransform()->SetSizeDelta({size.x - icon, size.y});
-        t->rectTransform()->SetAnchoredPosition({icon * 0.5f, 0.0f});
-    }
-    return w;
+    return ItemCountShow::CreateRow(parent, size, at, 0.62f);
 }
 
 FrameDeal* CreateDeal(sky::Transform* card, sky::Vec2 at) {

@@ -52,6 +52,21 @@ std::shared_ptr<sky::Sprite> CurrencyIcon(CurrencyUIType currency) {
 
 // ---- ItemCountShow ------------------------------------------------------------------------------
 
+ItemCountShow* ItemCountShow::CreateRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position, float fontScale) {
+    ItemCountShow* w = Create(parent, size, position);
+    const float icon = size.y;
+    if (auto* img = w->imgReward.get()) {
+        img->rectTransform()->SetSizeDelta({icon, icon});
+        img->rectTransform()->SetAnchoredPosition({-size.x * 0.5f + icon * 0.5f, 0.0f});
+    }
+    if (auto* t = w->txtValue.get()) {
+        t->SetFontSize(static_cast<int>(size.y * fontScale));
+        t->rectTransform()->SetSizeDelta({size.x - icon, size.y});
+        t->rectTransform()->SetAnchoredPosition({icon * 0.5f, 0.0f});
+    }
+    return w;
+}
+
 ItemCountShow* ItemCountShow::Create(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position) {
     sky::RectTransform* rect = sky::UiBuilder::CreateRect("ItemCountShow", parent, size, position);
     auto* widget = rect->gameObject()->AddComponent<ItemCountShow>();

@@ -45,6 +45,9 @@ public:
 
     // A widget with an icon above or beside its amount, ready to be a row or a cell.
     static ItemCountShow* Create(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position = {});
+    // An amount read in one line: the icon on the left as high as the row, the figure beside it at
+    // `fontScale` of the row's height.
+    static ItemCountShow* CreateRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 position, float fontScale);
 
     void Inito(const Game::Data::ItemValue& item);
     void Inito(Game::Data::ItemType itemType, int amount);

@@ -379,18 +379,7 @@ sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::
 
 // A reward as "<icon> amount" on one line.
 ItemCountShow* RewardRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 at) {
-    ItemCountShow* w = ItemCountShow::Create(parent, size, at);
-    const float icon = size.y;
-    if (auto* img = w->imgReward.get()) {
-        img->rectTransform()->SetSizeDelta({icon, icon});
-        img->rectTransform()->SetAnchoredPosition({-size.x * 0.5f + icon * 0.5f, 0.0f});
-    }
-    if (auto* t = w->txtValue.get()) {
-        t->SetFontSize(static_cast<int>(size.y * 0.6f));
-        t->rectTransform()->SetSizeDelta({size.x - icon, size.y});
-        t->rectTransform()->SetAnchoredPosition({icon * 0.5f, 0.0f});
-    }
-    return w;
+    return ItemCountShow::CreateRow(parent, size, at, 0.6f);
 }
 
 ButtonChooseBossDifficult* CreateDifficulty(sky::Transform* parent, int index, float x) {
@@ -493,14 +482,8 @@ PopupBoss* PopupBoss::Create(sky::Transform* parent) {
     sky::Transform* root = screen.content->transform();
     UiStyle::CreateSpaceBackdrop(root, 71u);
 
-    sky::RectTransform* top = sky::UiBuilder::CreateRect("Top", root, {1080.0f, 140.0f});
-    top->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    top->SetPivot({0.5f, 1.0f});
-    top->SetAnchoredPosition({0.0f, 0.0f});
-    UiStyle::CreatePanel("Band", top->transform(), {1100.0f, 140.0f}, {}, UiStyle::kGemDeep)->SetRaycastTarget(false);
-    ScreenKit::LocTitle("Title", top->transform(), "_boss_mode", 62, {560.0f, 100.0f}, {}, sky::Color::White(), true);
-    sky::Button* back = ScreenKit::IconButton("BtnClose", top->transform(), "Sprites/UI/button_back", {116.0f, 116.0f},
-                                              {-455.0f, 0.0f});
+    const ScreenKit::TopBar topBar = ScreenKit::CreateTopBar(root, "_boss_mode");
+    sky::Button* back = topBar.back;
     back->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
 
     sky::RectTransform* body = sky::UiBuilder::CreateRect("Body", root, {1080.0f, 1920.0f});

@@ -472,16 +472,9 @@ PopupCampaign* PopupCampaign::Create(sky::Transform* parent, int levelCount) {
     popup->objFighter = marker->rectTransform();
 
     // The top bar: back, the title and the stars earned; the coin and gem bar under it.
-    sky::RectTransform* top = sky::UiBuilder::CreateRect("Top", root, {1080.0f, 140.0f});
-    top->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    top->SetPivot({0.5f, 1.0f});
-    top->SetAnchoredPosition({0.0f, 0.0f});
-    sky::Image* band = UiStyle::CreatePanel("Band", top->transform(), {1100.0f, 140.0f}, {0.0f, 0.0f}, UiStyle::kGemDeep);
-    band->SetRaycastTarget(false);
-    ScreenKit::LocTitle("Title", top->transform(), "_campaign", 62, {560.0f, 100.0f}, {-20.0f, 0.0f},
-                        sky::Color::White(), true);
-    sky::Button* back = ScreenKit::IconButton("BtnClose", top->transform(), "Sprites/UI/button_back", {116.0f, 116.0f},
-                                              {-455.0f, 0.0f});
+    const ScreenKit::TopBar topBar = ScreenKit::CreateTopBar(root, "_campaign", {-20.0f, 0.0f});
+    sky::RectTransform* top = topBar.bar;
+    sky::Button* back = topBar.back;
     back->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
     sky::Image* starPanel = UiStyle::CreatePanel("StarPanel", top->transform(), {230.0f, 92.0f}, {400.0f, 0.0f},
                                                  UiStyle::kInk);

@@ -344,14 +344,8 @@ PopupFighter* PopupFighter::Create(sky::Transform* parent, PopupOutfit* outfit) 
     UiStyle::CreateSpaceBackdrop(root, 47u);
 
     // Top bar.
-    sky::RectTransform* top = sky::UiBuilder::CreateRect("Top", root, {1080.0f, 140.0f});
-    top->SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
-    top->SetPivot({0.5f, 1.0f});
-    top->SetAnchoredPosition({0.0f, 0.0f});
-    UiStyle::CreatePanel("Band", top->transform(), {1100.0f, 140.0f}, {}, UiStyle::kGemDeep)->SetRaycastTarget(false);
-    ScreenKit::LocTitle("Title", top->transform(), "_fighter", 62, {560.0f, 100.0f}, {}, sky::Color::White(), true);
-    sky::Button* back = ScreenKit::IconButton("BtnClose", top->transform(), "Sprites/UI/button_back", {116.0f, 116.0f},
-                                              {-455.0f, 0.0f});
+    const ScreenKit::TopBar topBar = ScreenKit::CreateTopBar(root, "_fighter");
+    sky::Button* back = topBar.back;
     back->onClick().AddListener(popup, [popup] { popup->_OnClick_Close(); });
 
     sky::RectTransform* body = sky::UiBuilder::CreateRect("Body", root, {1080.0f, 1920.0f});
