@@ -100,6 +100,33 @@ protected:
         sky::Input::InjectMouseButton(sky::MouseButton::Left, false, at);
         Step();
     }
+    // Taps the middle of a UI object where the player's finger would.
+    void TapObj(const sky::GameObject* obj) {
+        ASSERT_NE(obj, nullptr);
+        ASSERT_TRUE(obj->activeInHierarchy()) << obj->Name();
+        sky::Vec3 c[4];
+        obj->GetComponent<sky::RectTransform>()->GetWorldCorners(c);
+        Tap({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f});
+    }
+    // A returning player's home screen, uncovered: past level 1, today's start-up screens seen,
+    // tap-to-play pressed.
+    void OpenHome() {
+        Keep();
+        PassLevels(1);
+        SeeTodaysStartUpScreens();
+        Load("HomeScene");
+        Step();
+        Tap({540.0f, 960.0f});
+        Step(2);
+    }
+    // Presses a home-screen button by its name, then lets the screen it opens come in.
+    void TapHomeButton(const std::string& name) {
+        sky::Transform* slot = Popups()->GetPopup(Game::UI::Popup::PopupType::Home)->transform()->Find(
+            "PopupHomeCanvas/Content/" + name + "/Button");
+        ASSERT_NE(slot, nullptr) << name;
+        TapObj(slot->gameObject());
+        Step(30);
+    }
     // Runs frames until the scene is active; false when it never came.
     bool RunUntilScene(const std::string& name, int maxFrames = 600) {
         return engine->StepUntil([&] { return SceneName() == name; }, maxFrames);

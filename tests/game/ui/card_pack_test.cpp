@@ -29,13 +29,7 @@ class CardPackTest : public flowtest::FlowTest {
 protected:
     void SetUp() override {
         FlowTest::SetUp();
-        Keep();
-        PassLevels(1);
-        SeeTodaysStartUpScreens();
-        Load("HomeScene");
-        Step();
-        Tap({540.0f, 960.0f});
-        Step(2);
+        OpenHome();
         Popups()->Hide(PopupType::Home);
         Popups()->Show(PopupType::TransformCard);
         Step(30);

@@ -34,19 +34,9 @@ using Game::UI::Popup::PopupType;
 class LuckyBoxTest : public flowtest::FlowTest {
 protected:
     void OpenBoxes() {
-        Keep();
-        PassLevels(1);
-        SeeTodaysStartUpScreens();
-        Load("HomeScene");
-        Step();
-        Tap({540.0f, 960.0f});
-        Step(2);
+        OpenHome();
         ASSERT_TRUE(Popups()->IsShow(PopupType::Home));
-        sky::Transform* slot = Popups()->GetPopup(PopupType::Home)->transform()->Find(
-            "PopupHomeCanvas/Content/BtnLuckyBox/Button");
-        ASSERT_NE(slot, nullptr);
-        TapObj(slot->gameObject());
-        Step(30);
+        TapHomeButton("BtnLuckyBox");
         ASSERT_TRUE(Popups()->IsShow(PopupType::LuckyBox));
         boxes = dynamic_cast<PopupLuckyBox*>(Popups()->GetPopup(PopupType::LuckyBox));
         open = dynamic_cast<PopupOpenBox*>(Popups()->GetPopup(PopupType::OpenBox));
@@ -55,12 +45,6 @@ protected:
         ASSERT_EQ(boxes->frames.size(), static_cast<size_t>(Data()->Count()));
     }
     static const Game::Data::LuckyBoxData* Data() { return Game::Data::LuckyBoxData::Asset.Value(); }
-    void TapObj(const sky::GameObject* obj) {
-        ASSERT_TRUE(obj->activeInHierarchy()) << obj->Name();
-        sky::Vec3 c[4];
-        obj->GetComponent<sky::RectTransform>()->GetWorldCorners(c);
-        Tap({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f});
-    }
     LuckyBoxFrame* Frame(int i) { return boxes->frames[static_cast<size_t>(i)].get(); }
     // The sum of everything a box can give, as the player holds it.
     int Holdings() const {

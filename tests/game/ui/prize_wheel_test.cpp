@@ -108,28 +108,13 @@ TEST(PrizeWheelPick, TheTurnAndTheSpringEndWhereTheyShould) {
 class PrizeWheelScreenTest : public flowtest::FlowTest {
 protected:
     void OpenWheel() {
-        Keep();
-        PassLevels(1);
-        SeeTodaysStartUpScreens();
-        Load("HomeScene");
-        Step();
-        Tap({540.0f, 960.0f});
-        Step(2);
+        OpenHome();
         ASSERT_TRUE(Popups()->IsShow(PopupType::Home));
-        sky::Transform* slot = Popups()->GetPopup(PopupType::Home)->transform()->Find(
-            "PopupHomeCanvas/Content/BtnSpin/Button");
-        ASSERT_NE(slot, nullptr);
-        TapObj(slot->gameObject());
-        Step(30);
+        TapHomeButton("BtnSpin");
         ASSERT_TRUE(Popups()->IsShow(PopupType::LuckyWheel));
         EXPECT_FALSE(Popups()->IsShow(PopupType::Home));
         wheel = dynamic_cast<PopupLuckyWheel*>(Popups()->GetPopup(PopupType::LuckyWheel));
         ASSERT_NE(wheel, nullptr);
-    }
-    void TapObj(const sky::GameObject* obj) {
-        sky::Vec3 c[4];
-        obj->GetComponent<sky::RectTransform>()->GetWorldCorners(c);
-        Tap({(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f});
     }
     PW::PrizeWheelController* Controller() { return wheel->controller.get(); }
     PW::PrizeWheel* Wheel() { return wheel->prizeWheel.get(); }
