@@ -203,6 +203,7 @@ void Done_DestroyByContact::OnEnable() {
     // forgotten.
     isTakingDmg = false;
     timeOutOfCam = 0.0f;
+    m_strandedSeconds = 0.0f;
     isInvisible = false;
     type_of_present = kPresentNone;
     m_hasDied = false;
@@ -525,6 +526,13 @@ void Done_DestroyByContact::RunMethorBoss() {
 
 // --- Every frame -----------------------------------------------------------------------------
 
+bool Done_DestroyByContact::IsStranded() const {
+    for (const sky::Transform* t = transform(); t != nullptr; t = t->parent()) {
+        if (sky::Tweens::CountTweensOf(t->gameObject()) > 0) return false;
+    }
+    return true;
+}
+
 bool Done_DestroyByContact::IsVisibleToCamera() const {
     return std::any_of(m_drawables.begin(), m_drawables.end(), [](const sky::Ref<sky::Drawable>& drawable) {
         const sky::Drawable* d = drawable.get();
@@ -536,6 +544,23 @@ void Done_DestroyByContact::Update() {
     ElectricStep();
     isInvisible = !IsVisibleToCamera();
     InfoWave* wave = Wave();
+    // Any body of a wave that sits unseen and unmoved, with no flight of its own or of its group
+    // to bring it in, comes back to the middle after the same while, however many are left.
+    const sky::Vec3 here = transform()->position();
+    if (wave != nullptr && !isBoss && isInvisible &&
+        sky::Vec3::Distance(here, m_strandedAt) < 1.0e-3f && IsStranded()) {
+        m_strandedSeconds += sky::Time::deltaTime();
+    } else {
+        m_strandedSeconds = 0.0f;
+    }
+    m_strandedAt = here;
+    if (m_strandedSeconds > timeLimitOutOfCam) {
+        sky::Tweens::KillTweensOf(gameObject());
+        transform()->SetPosition({0.0f, 0.0f, 0.0f});
+        m_strandedSeconds = 0.0f;
+        timeOutOfCam = 0.0f;
+        return;
+    }
     constexpr size_t kFewLeft = 3;
     if (wave == nullptr || wave->ListDone.size() > kFewLeft || !isInvisible) return;
     // The last few bodies of a wave must not hide off screen for good: after a while unseen they
