@@ -545,7 +545,9 @@ void Done_DestroyByContact::Update() {
     isInvisible = !IsVisibleToCamera();
     InfoWave* wave = Wave();
     // Any body of a wave that sits unseen and unmoved, with no flight of its own or of its group
-    // to bring it in, comes back to the middle after the same while, however many are left.
+    // to bring it in, comes back to the middle, however many are left. The while is longer than
+    // any formation keeps a body parked for its turn (formation 27's last run leaves at 16 s).
+    constexpr float kStrandedSeconds = 30.0f;
     const sky::Vec3 here = transform()->position();
     if (wave != nullptr && !isBoss && isInvisible &&
         sky::Vec3::Distance(here, m_strandedAt) < 1.0e-3f && IsStranded()) {
@@ -554,7 +556,7 @@ void Done_DestroyByContact::Update() {
         m_strandedSeconds = 0.0f;
     }
     m_strandedAt = here;
-    if (m_strandedSeconds > timeLimitOutOfCam) {
+    if (m_strandedSeconds > std::max(kStrandedSeconds, timeLimitOutOfCam)) {
         sky::Tweens::KillTweensOf(gameObject());
         transform()->SetPosition({0.0f, 0.0f, 0.0f});
         m_strandedSeconds = 0.0f;

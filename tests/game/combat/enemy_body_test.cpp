@@ -179,9 +179,9 @@ TEST_F(EnemyBodyInWaveTest, ABodyUnseenWithNothingToMoveItIsRecalledHoweverManyA
     sky::Tweens::KillTweensOf(flying->gameObject());
     flying->transform()->SetParent(nullptr, true);
     flying->transform()->SetPosition({-20.0f, 20.0f, 0.0f});
-    sky::Tweens::Move(flying->transform(), {-20.0f, 40.0f, 0.0f}, 30.0f);
-    StepSeconds(9.5);
-    EXPECT_GT(stranded->transform()->position().x, 15.0f) << "not yet ten seconds";
+    sky::Tweens::Move(flying->transform(), {-20.0f, 40.0f, 0.0f}, 60.0f);
+    StepSeconds(29.5);
+    EXPECT_GT(stranded->transform()->position().x, 15.0f) << "not yet thirty seconds: a formation may park it that long";
     StepSeconds(1.0);
     EXPECT_NEAR(stranded->transform()->position().x, 0.0f, 1e-4f) << "back at the middle";
     EXPECT_NEAR(stranded->transform()->position().y, 0.0f, 1e-4f);
