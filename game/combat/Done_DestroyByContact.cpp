@@ -212,6 +212,7 @@ void Done_DestroyByContact::OnEnable() {
     // forgotten.
     isTakingDmg = false;
     timeOutOfCam = 0.0f;
+    m_strandedSeconds = 0.0f;
     isInvisible = false;
     type_of_present = kPresentNone;
     m_hasDied = false;
@@ -536,6 +537,13 @@ void Done_DestroyByContact::RunMethorBoss() {
 
 // --- Every frame -----------------------------------------------------------------------------
 
+bool Done_DestroyByContact::IsStranded() const {
+    for (const sky::Transform* t = transform(); t != nullptr; t = t->parent()) {
+        if (sky::Tweens::CountTweensOf(t->gameObject()) > 0) return false;
+    }
+    return true;
+}
+
 bool Done_DestroyByContact::IsVisibleToCamera() const {
     return std::any_of(m_drawables.begin(), m_drawables.end(), [](const sky::Ref<sky::Drawable>& drawable) {
         const sky::Drawable* d = drawable.get();
@@ -547,6 +555,25 @@ void Done_DestroyByContact::Update() {
     ElectricStep();
     isInvisible = !IsVisibleToCamera();
     InfoWave* wave = Wave();
+    // Any body of a wave that sits unseen and unmoved, with no flight of its own or of its group
+    // to bring it in, comes back to the middle, however many are left. The while is longer than
+    // any formation keeps a body parked for its turn (formation 27's last run leaves at 16 s).
+    constexpr float kStrandedSeconds = 30.0f;
+    const sky::Vec3 here = transform()->position();
+    if (wave != nullptr && !isBoss && isInvisible &&
+        sky::Vec3::Distance(here, m_strandedAt) < 1.0e-3f && IsStranded()) {
+        m_strandedSeconds += sky::Time::deltaTime();
+    } else {
+        m_strandedSeconds = 0.0f;
+    }
+    m_strandedAt = here;
+    if (m_strandedSeconds > std::max(kStrandedSeconds, timeLimitOutOfCam)) {
+        sky::Tweens::KillTweensOf(gameObject());
+        transform()->SetPosition({0.0f, 0.0f, 0.0f});
+        m_strandedSeconds = 0.0f;
+        timeOutOfCam = 0.0f;
+        return;
+    }
     constexpr size_t kFewLeft = 3;
     if (wave == nullptr || wave->ListDone.size() > kFewLeft || !isInvisible) return;
     // The last few bodies of a wave must not hide off screen for good: after a while unseen they

@@ -172,6 +172,11 @@ private:
     bool m_hasDied = false;
     // What the cameras see of the body, found once.
     std::vector<sky::Ref<sky::Drawable>> m_drawables;
+    // A body left unseen with nothing to move it (a chick hatched where its egg waited off
+    // screen) would hold its wave open for good: how long it has been so, and where.
+    bool IsStranded() const;
+    float m_strandedSeconds = 0.0f;
+    sky::Vec3 m_strandedAt;
 
 public:
     // The body's health bar, when it has one: hidden while a boss flies in, filled when the boss

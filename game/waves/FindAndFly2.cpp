@@ -39,12 +39,20 @@ void FindAndFly2::RunIMethorInGame() {
 }
 
 void FindAndFly2::Stop() {
+    const bool midCycle = !isControl && m_cycles > 0;
     kk.Kill();
     a.Kill();
     b.Kill();
     isbegin = false;
     StopRoutine(coro1);
     StopRoutine(coro2);
+    if (!midCycle || !gameObject()->activeInHierarchy()) return;
+    // A body stopped mid-dive would stay wherever the dive left it, often low on the screen where
+    // the fighter's shots cannot reach it: it flies back to its place instead, and no new dive
+    // follows.
+    const sky::Vec3 place = isfindEndless ? m_home : mytransform;
+    isControl = true;
+    b = sky::Tweens::LocalMove(transform(), place, timespace).SetEase(sky::Ease::Linear);
 }
 
 sky::Routine FindAndFly2::waitbegin() {
@@ -77,6 +85,7 @@ sky::Routine FindAndFly2::waittotal() {
         co_await sky::WaitSeconds(wait_for_fly);
     }
     mytransform = transform()->localPosition();
+    if (m_cycles == 1) m_home = mytransform;
     if (isup && !isfindEndless) {
         const sky::Vec3 top{sky::Random::Range(-kSpread, kSpread), kRiseHeight, 0.0f};
         kk = sky::Tweens::Move(transform(), top, timespace / 2.0f).SetEase(sky::Ease::Linear);

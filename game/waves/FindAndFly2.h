@@ -49,4 +49,6 @@ private:
     sky::Routine waittotal();
 
     int m_cycles = 0;
+    // Where the first dive of this use left from: a chase stopped mid-flight goes back there.
+    sky::Vec3 m_home;
 };

@@ -4,8 +4,9 @@
 
 #include "game/waves/LV1_W1_ALL.h"
 
-// Formation 11: exactly 35 enemies of group 0 fly in from the left into a 7 x 5 grid, each column
-// leaving 0.1 s after the column to its right. Any other count stays where it was spawned.
+// Formation 11: the enemies of group 0 (35 when none is lost before the start) fly in from the
+// left into a 7 x 5 grid, each column leaving 0.1 s after the column to its right. Fewer leave
+// the last cells empty; more fill further rows below.
 class Type11 : public LV1_W1_ALL {
 public:
     static constexpr int kColumns = 7;
@@ -15,7 +16,7 @@ public:
 
     void RunIMethorInGame() override;
 
-    // Child i's cell on this screen.
+    // Child i's cell on this screen (past the 35th, rows below the grid).
     virtual sky::Vec3 GridCell(int i) const;
 
 protected:

@@ -16,6 +16,7 @@ sky::Vec3 Type39::GridCell(int i) const {
         if (cell.child == i) return Scaled(cell.x, 3.2f - 0.7f * kSixthRowIndex);
     }
     const int c = i % kColumns;
-    const int r = i / kColumns;
+    // Past the grid, rows go on below the sixth one.
+    const int r = i < kGridCount ? i / kColumns : i / kColumns + 1;
     return Scaled(static_cast<float>(3 - c) * 0.7f, 3.2f - 0.7f * static_cast<float>(r));
 }

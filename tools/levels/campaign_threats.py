@@ -11,7 +11,6 @@ player who never moves cannot sit out a level:
   the last levels send whole flocks hunting it, and no dive is quicker than a sidestep.
 - Enemy health rises evenly from level 8 on, at the pace of the upgrades a player buys.
 - The level bosses toughen more slowly from one to the next (campaign and boss mode alike).
-- Two grid formations that can leave a wave unending are flown as others of their size.
 
 Run tools/levels/enemy_looks.py after it: the looks follow the formations.
 
@@ -61,15 +60,6 @@ def basic_health(index):
     return round(12 + 1.2 * (index - HEALTH_FROM))
 
 
-# Formations swapped for ones of the same size and kind: the grids of formations 11 and 39 keep
-# their enemies parked above the screen when the group they start from is not full, and the wave
-# never ends.
-FORMATION_SWAPS = {11: 18, 39: 36}
-# And single waves whose formation can leave enemies parked off screen there: (level index, wave
-# index) -> formation.
-WAVE_FORMATIONS = {(31, 2): 25}
-
-
 def main():
     with open(PATH) as f:
         data = json.load(f)
@@ -85,8 +75,6 @@ def main():
                 kind = DIVE_WHEN_HIT if index < HUNTING_FROM else HUNT
                 dive["typeOfFindPlayer"] = kind
                 dive["timespace"] = max(dive["timespace"], SLOWEST_DIVE[kind])
-            record["TypeOfWave"] = FORMATION_SWAPS.get(record["TypeOfWave"], record["TypeOfWave"])
-            record["TypeOfWave"] = WAVE_FORMATIONS.get((index, wave), record["TypeOfWave"])
             if index >= HEALTH_FROM:
                 record["health"] = basic_health(index)
         for record in level["Boss"]:

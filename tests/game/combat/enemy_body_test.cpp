@@ -171,16 +171,46 @@ TEST_F(EnemyBodyInSwayingWaveTest, TheLastFewBodiesAreRecalledToTheMiddleAfterTe
     StepSeconds(4.0);  // the formation is done flying them in
     Done_DestroyByContact* hidden = bodies[0];
     sky::Tweens::KillTweensOf(hidden->gameObject());
+    // Out of its row, which the level's first wave drops and lays out again.
+    hidden->transform()->SetParent(nullptr, true);
     hidden->transform()->SetPosition({20.0f, 20.0f, 0.0f});
+    // On a slow flight of its own, so it is not taken for a stranded body.
+    sky::Tweens::Move(hidden->transform(), {20.0f, 40.0f, 0.0f}, 60.0f);
     StepSeconds(10.5);
     EXPECT_GT(hidden->transform()->position().x, 15.0f) << "four bodies left: nobody is recalled";
     bodies[1]->TakeDamage(1.0e6f);
     StepSeconds(9.0);
     EXPECT_GT(hidden->transform()->position().x, 15.0f) << "not yet ten seconds unseen with three left";
     StepSeconds(1.5);
-    // Back at the middle, swaying with its group.
+    // Back at the middle.
     EXPECT_NEAR(hidden->transform()->position().x, 0.0f, DefaultFormation::kSway);
     EXPECT_NEAR(hidden->transform()->position().y, 0.0f, 1e-4f);
+}
+
+TEST_F(EnemyBodyInWaveTest, ABodyUnseenWithNothingToMoveItIsRecalledHoweverManyAreLeft) {
+    std::vector<Done_DestroyByContact*> bodies = Alive();
+    ASSERT_GT(bodies.size(), 4u);
+    // Nobody is shot down: many stay in the wave.
+    for (Done_DestroyByContact* body : bodies) body->SetCurrentHealth(1.0e9f);
+    StepSeconds(4.0);
+    // Like a chick hatched where its egg waited off screen: no flight of its own or of a group.
+    Done_DestroyByContact* stranded = bodies[0];
+    sky::Tweens::KillTweensOf(stranded->gameObject());
+    stranded->transform()->SetParent(nullptr, true);
+    stranded->transform()->SetPosition({20.0f, 20.0f, 0.0f});
+    // A body on a long flight of its own off screen is on its way, not stranded.
+    Done_DestroyByContact* flying = bodies[1];
+    sky::Tweens::KillTweensOf(flying->gameObject());
+    flying->transform()->SetParent(nullptr, true);
+    flying->transform()->SetPosition({-20.0f, 20.0f, 0.0f});
+    sky::Tweens::Move(flying->transform(), {-20.0f, 40.0f, 0.0f}, 60.0f);
+    StepSeconds(29.5);
+    EXPECT_GT(stranded->transform()->position().x, 15.0f) << "not yet thirty seconds: a formation may park it that long";
+    StepSeconds(1.0);
+    EXPECT_NEAR(stranded->transform()->position().x, 0.0f, 1e-4f) << "back at the middle";
+    EXPECT_NEAR(stranded->transform()->position().y, 0.0f, 1e-4f);
+    EXPECT_LT(flying->transform()->position().x, -15.0f) << "still on its flight";
+    EXPECT_GT(Spawner()->ListDone.size(), 3u);
 }
 
 TEST_F(EnemyBodyInWaveTest, TouchingTheFighterKillsItOnlyWhilePlayingAndOnlyOnce) {

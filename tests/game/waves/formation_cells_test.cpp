@@ -154,6 +154,37 @@ public:
     void Run(int id, const std::vector<int>& sizes, float aspect) {
         Start<T>(id, sizes, aspect);
     }
+
+    // The wave runner starts a formation a second after the spawner: enemies shot down (or grown in
+    // number) in that second must not leave the grids' others parked at their spawn place above the
+    // screen, where the wave could never end.
+    template <class T>
+    void GridTakesWhatItHas(int id, int spawned, int shotBeforeStart) {
+        SCOPED_TRACE("formation " + std::to_string(id) + ": " + std::to_string(spawned) + " spawned, " +
+                     std::to_string(shotBeforeStart) + " shot before the start");
+        T* formation = Formation<T>(id);
+        ASSERT_NE(formation, nullptr);
+        formation->tyle = 1.0f;
+        Spawn(id, {spawned});
+        const std::vector<Done_DestroyByContact*> all = Group(0);
+        ASSERT_EQ(all.size(), static_cast<size_t>(spawned));
+        for (int k = 0; k < shotBeforeStart; ++k) all[static_cast<size_t>(3 * k + 1)]->Huy();
+        StepSeconds(1.0);
+        formation->SetTime(0.7f, 0, 5);
+        formation->RunIMethorInGame();
+        StepSeconds(5.0);
+        int left = 0;
+        for (int k = 0; k < spawned; ++k) {
+            if (k % 3 == 1 && k / 3 < shotBeforeStart) continue;
+            const sky::Vec3 p = At(all[static_cast<size_t>(k)]);
+            // Cells are taken in order by the bodies still there.
+            ExpectNear(p, formation->GridCell(left), "body " + std::to_string(k));
+            EXPECT_LT(std::fabs(p.x), 2.5f) << "on screen";
+            EXPECT_LT(std::fabs(p.y), 5.0f) << "on screen";
+            ++left;
+        }
+        EndWave(id);
+    }
 };
 
 TEST_F(FormationCellsTest, EachFormationEndsInItsCellsOnEveryScreen) {
@@ -203,13 +234,14 @@ TEST_F(FormationCellsTest, Formation1DepartsGroupByGroupAndTheLastBodyArrivesAtE
     ExpectNear(At(Group(0)[0]), {6.5f, -1.2f, 0.0f}, "group 0 waits 6 s");
 }
 
-TEST_F(FormationCellsTest, GridFormationsWithAnyOtherCountThan35LeaveTheBodiesWhereTheyWereSpawned) {
-    for (int count : {34, 36}) {
-        Start<Type11>(11, {count});
-        const sky::Vec3 spawned = At(Group(0)[0]);
-        StepSeconds(5.0);
-        for (Done_DestroyByContact* body : Group(0)) ExpectNear(At(body), spawned, "did not move");
-        EndWave(11);
+TEST_F(FormationCellsTest, GridFormationsPlaceEveryEnemyTheyHaveWhateverTheCount) {
+    struct Count {
+        int spawned;
+        int shot;
+    };
+    for (const Count& c : {Count{35, 2}, Count{35, 0}, Count{37, 0}, Count{20, 1}}) {
+        GridTakesWhatItHas<Type11>(11, c.spawned, c.shot);
+        GridTakesWhatItHas<Type39>(39, c.spawned, c.shot);
     }
 }
 

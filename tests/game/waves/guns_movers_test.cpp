@@ -316,15 +316,36 @@ TEST_F(DiveTest, ABodyOfKindTwoDivesOnlyWhenHitAndComesBack) {
     EXPECT_EQ(dive->CyclesStarted(), 2) << "the waiting request dives next";
 }
 
-TEST_F(DiveTest, AStoppedDiveEndsItsFlight) {
-    Arm(1);
-    for (int i = 0; i < 150 && !dive->a.IsActive(); ++i) Step();
-    ASSERT_TRUE(dive->a.IsActive()) << "mid-dive";
-    dive->Stop();
-    EXPECT_FALSE(dive->a.IsActive());
-    StepSeconds(2.0);
-    EXPECT_FALSE(dive->isbegin);
-    EXPECT_EQ(dive->CyclesStarted(), 1) << "no dive after the stop";
+TEST_F(DiveTest, AStoppedDiveFliesBackToItsPlaceAndDivesNoMore) {
+    // A body stopped mid-dive must not stay low on the screen, under the fighter's line of fire.
+    struct Case {
+        int kind;
+        const char* what;
+    };
+    const Case cases[] = {{1, "chase"}, {2, "dive when hit"}, {3, "rise and dive"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Arm(c.kind);
+        // Kinds 2 and 3 dive on request only.
+        if (c.kind != 1) dive->bienSoan = true;
+        for (int i = 0; i < 300 && !dive->a.IsActive(); ++i) Step();
+        ASSERT_TRUE(dive->a.IsActive()) << "mid-dive";
+        const sky::Vec3 place = dive->mytransform;
+        Step(20);
+        const sky::Vec3 low = body->transform()->localPosition();
+        ASSERT_GT(std::hypot(low.x - place.x, low.y - place.y), 0.1f) << "the dive has taken it away";
+        dive->Stop();
+        EXPECT_FALSE(dive->a.IsActive());
+        StepSeconds(1.2);
+        const sky::Vec3 back = body->transform()->localPosition();
+        EXPECT_NEAR(back.x, place.x, 0.05f) << "back at its place";
+        EXPECT_NEAR(back.y, place.y, 0.05f);
+        const int cycles = dive->CyclesStarted();
+        StepSeconds(2.0);
+        EXPECT_FALSE(dive->isbegin);
+        EXPECT_EQ(dive->CyclesStarted(), cycles) << "no dive after the stop";
+        EXPECT_NEAR(body->transform()->localPosition().y, place.y, 0.05f) << "and it stays there";
+    }
 }
 
 }  // namespace
