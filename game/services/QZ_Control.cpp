@@ -39,17 +39,7 @@ int ProgressLevel() {
     return save != nullptr ? save->HighestLevelPassed() + 1 : 1;
 }
 
-void ShowBusy() {
-    if (auto* loading = Game::UI::Popup::PopupLoading::Instance()) loading->Show();
-}
-
-void HideBusy() {
-    if (auto* loading = Game::UI::Popup::PopupLoading::Instance()) loading->Hide();
-}
-
-void HideBusyAfter(double seconds) {
-    if (auto* loading = Game::UI::Popup::PopupLoading::Instance()) loading->HideAfter(seconds);
-}
+using Game::UI::Popup::PopupLoading;
 
 }  // namespace
 
@@ -453,13 +443,13 @@ void QZ_Ad::ShowInterstitial(std::function<void()> callBack) {
 }
 
 sky::Routine QZ_Ad::ShowInterAfterLoading() {
-    ShowBusy();
+    PopupLoading::ShowBusy();
     co_await sky::WaitRealSeconds(kOverlayLeadSeconds);
     if (!Ads().IsReady(sky::AdFormat::Interstitial, interAdUnitId)) {
         // The ad went away during the wait: showing it would never answer.
         m_interShowing = false;
         ClearNormalAd();
-        HideBusy();
+        PopupLoading::HideBusy();
         RestoreTimeScale();
         AnswerInterstitial();
         co_return;
@@ -467,7 +457,7 @@ sky::Routine QZ_Ad::ShowInterAfterLoading() {
     Ads().Show(sky::AdFormat::Interstitial, interAdUnitId);
     VMNetWork::AttributionTracking::LogInter();
     co_await sky::WaitRealSeconds(kOverlayLeadSeconds);
-    HideBusy();
+    PopupLoading::HideBusy();
 }
 
 void QZ_Ad::OnInterEvent(const sky::AdEvent& event) {
@@ -501,7 +491,7 @@ void QZ_Ad::OnInterEvent(const sky::AdEvent& event) {
             m_interShowing = false;
             ClearNormalAd();
             RestoreTimeScale();
-            HideBusyAfter(kOverlayHideSeconds);
+            PopupLoading::HideBusyAfter(kOverlayHideSeconds);
             LoadInterstitial();
             AnswerInterstitial();
             break;
@@ -532,7 +522,7 @@ void QZ_Ad::ShowAdIfReady() {
 }
 
 sky::Routine QZ_Ad::ShowAOAAfterLoading() {
-    ShowBusy();
+    PopupLoading::ShowBusy();
     co_await sky::WaitRealSeconds(kAppOpenLeadSeconds);
     if (!Ads().IsReady(sky::AdFormat::AppOpen, AppOpenAdUnitId)) {
         FinishAppOpen();
@@ -545,7 +535,7 @@ void QZ_Ad::FinishAppOpen() {
     if (!m_aoaShowing) return;
     m_aoaShowing = false;
     RestoreTimeScale();
-    HideBusyAfter(kOverlayHideSeconds);
+    PopupLoading::HideBusyAfter(kOverlayHideSeconds);
     ClearAppOpenAfter(kAppOpenHoldSeconds);
     LoadAppOpen();
 }

@@ -97,6 +97,15 @@ sky::GameObject* Badge(sky::Transform* button, sky::Vec2 buttonSize) {
     return dot->gameObject();
 }
 
+sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
+                    sky::Vec2 position) {
+    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, position);
+    image->SetSprite(UiStyle::OptionalSprite(sprite));
+    image->SetPreserveAspect(true);
+    image->SetRaycastTarget(false);
+    return image;
+}
+
 TopBar CreateTopBar(sky::Transform* content, const std::string& titleTerm, sky::Vec2 titleOffset) {
     TopBar out;
     out.bar = sky::UiBuilder::CreateRect("Top", content, {1080.0f, 140.0f});

@@ -38,6 +38,9 @@ void FinishScreen(const Screen& screen);
 sky::Text* LocTitle(const std::string& name, sky::Transform* parent, const std::string& term, int fontSize,
                     sky::Vec2 size, sky::Vec2 position, sky::Color color, bool upper = false);
 sky::LocalizedText* Localize(sky::Text* text, const std::string& term, bool upper = false);
+// A picture that keeps its sprite's proportions and takes no taps.
+sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
+                    sky::Vec2 position);
 // A button drawn by one sprite (a round icon button).
 sky::Button* IconButton(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
                         sky::Vec2 position);

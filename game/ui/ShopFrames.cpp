@@ -50,14 +50,7 @@ sky::Image* Card(const std::string& name, sky::Transform* parent, sky::Vec2 size
     return UiStyle::CreatePanel(name, parent, size, {}, fill);
 }
 
-sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                    sky::Vec2 at) {
-    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, at);
-    image->SetSprite(UiStyle::OptionalSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ScreenKit::Picture;
 
 // A small ribbon in the card's upper corner bound to a term (the "new" and "bonus" marks).
 sky::GameObject* Ribbon(const std::string& name, sky::Transform* card, const std::string& term, sky::Vec2 at,

@@ -25,17 +25,7 @@ constexpr const char* kDefaultNetworkName = "secondnetwork";
 
 sky::AdNetwork& Network() { return sky::Sdk::SecondNetwork(); }
 
-void ShowBusy() {
-    if (auto* loading = Game::UI::Popup::PopupLoading::Instance()) loading->Show();
-}
-
-void HideBusy() {
-    if (auto* loading = Game::UI::Popup::PopupLoading::Instance()) loading->Hide();
-}
-
-void HideBusyAfter(double seconds) {
-    if (auto* loading = Game::UI::Popup::PopupLoading::Instance()) loading->HideAfter(seconds);
-}
+using Game::UI::Popup::PopupLoading;
 
 std::string DefaultUnit(const char* kind, int tier) { return std::string("skyburst_fallback_") + kind + "_" + std::to_string(tier); }
 
@@ -272,11 +262,11 @@ void AppOpenAdManager::ShowFallbackInterstitialAd() {
 }
 
 sky::Routine AppOpenAdManager::ShowInterAfterLoading() {
-    ShowBusy();
+    PopupLoading::ShowBusy();
     co_await sky::WaitRealSeconds(kOverlayLeadSeconds);
     if (_interstitialAd == 0 || !Network().CanShow(_interstitialAd)) {
         m_interShowing = false;
-        HideBusy();
+        PopupLoading::HideBusy();
         if (QZ_Ad* qz = QZ_Ad::Current()) {
             qz->ClearNormalAd();
             QZ_Ad::RestoreTimeScale();
@@ -287,7 +277,7 @@ sky::Routine AppOpenAdManager::ShowInterAfterLoading() {
     Network().Show(_interstitialAd);
     VMNetWork::AttributionTracking::LogInter();
     co_await sky::WaitRealSeconds(kOverlayLeadSeconds);
-    HideBusy();
+    PopupLoading::HideBusy();
 }
 
 // ---- fallback app-open ----
@@ -316,12 +306,12 @@ void AppOpenAdManager::ShowAdIfAvailable() {
 }
 
 sky::Routine AppOpenAdManager::ShowAOAAfterLoading() {
-    ShowBusy();
+    PopupLoading::ShowBusy();
     co_await sky::WaitRealSeconds(kAppOpenLeadSeconds);
     if (_appOpenAd == 0 || !Network().CanShow(_appOpenAd)) {
         m_aoaShowing = false;
         QZ_Ad::RestoreTimeScale();
-        HideBusyAfter(0.0);
+        PopupLoading::HideBusyAfter(0.0);
         if (QZ_Ad* qz = QZ_Ad::Current()) qz->ClearAppOpen();
         LoadAd();
         co_return;
@@ -361,7 +351,7 @@ void AppOpenAdManager::OnNetworkEvent(const sky::NetworkAdEvent& event) {
                 m_interShowing = false;
                 if (qz != nullptr) qz->ClearNormalAd();
                 QZ_Ad::RestoreTimeScale();
-                HideBusyAfter(kOverlayHideSeconds);
+                PopupLoading::HideBusyAfter(kOverlayHideSeconds);
                 if (qz != nullptr) qz->AnswerInterstitial();
                 break;
             case sky::NetworkAdEventKind::Paid:
@@ -388,7 +378,7 @@ void AppOpenAdManager::OnNetworkEvent(const sky::NetworkAdEvent& event) {
             const bool opened = event.kind == sky::NetworkAdEventKind::Closed;
             DestroyOldAOAAd();
             QZ_Ad::RestoreTimeScale();
-            HideBusyAfter(kOverlayHideSeconds);
+            PopupLoading::HideBusyAfter(kOverlayHideSeconds);
             // Real time: the block ends with its ad even while the game stands at time scale 0.
             if (opened) StartRoutine(IE_ClearShowingAd(m_showingGeneration, kShowingAdHoldSeconds));
             if (qz != nullptr) qz->ClearAppOpenAfter(QZ_Ad::kAppOpenHoldSeconds);

@@ -368,14 +368,7 @@ namespace {
 
 constexpr float kCanvasUnitsPerUnit = 180.0f;
 
-sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                    sky::Vec2 at) {
-    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, at);
-    image->SetSprite(UiStyle::OptionalSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ScreenKit::Picture;
 
 // A reward as "<icon> amount" on one line.
 ItemCountShow* RewardRow(sky::Transform* parent, sky::Vec2 size, sky::Vec2 at) {

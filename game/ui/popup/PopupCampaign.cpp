@@ -218,14 +218,7 @@ sky::Vec2 RoadPlace(int i, float contentHeight) {
     return {x, -(contentHeight - kMapMargin - kLevelSpacing * static_cast<float>(i))};
 }
 
-sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                    sky::Vec2 at) {
-    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, at);
-    image->SetSprite(UiStyle::OptionalSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ScreenKit::Picture;
 
 ButtonCampaignLevel* CreateLevelButton(sky::Transform* content, sky::Transform* lines, int i, float contentHeight) {
     const sky::Vec2 at = RoadPlace(i, contentHeight);

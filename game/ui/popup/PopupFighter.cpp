@@ -268,14 +268,7 @@ void SetShown(sky::Ref<sky::GameObject>& ref, bool shown) {
     if (sky::GameObject* obj = ref.get()) obj->SetActive(shown);
 }
 
-sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                    sky::Vec2 at) {
-    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, at);
-    image->SetSprite(UiStyle::OptionalSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ScreenKit::Picture;
 
 UpgradeProgress* CreateProgress(sky::Transform* parent, sky::Vec2 size, sky::Vec2 at) {
     sky::Image* back = UiStyle::CreatePanel("Progress", parent, size, at, UiStyle::kInk);

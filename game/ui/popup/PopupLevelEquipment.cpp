@@ -159,14 +159,7 @@ bool IsBoosterItem(ItemType type) {
            type == ItemType::Shield;
 }
 
-sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                    sky::Vec2 at) {
-    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, at);
-    image->SetSprite(UiStyle::OptionalSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ScreenKit::Picture;
 
 std::string FighterAsset(int id) {
     const auto* data = Game::Data::FighterData::Asset.Value();

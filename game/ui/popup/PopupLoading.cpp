@@ -70,6 +70,18 @@ void PopupLoading::DelayShow(std::function<void()> action) {
 
 void PopupLoading::DelayHide(std::function<void()> action) { StartRoutine("IE_DelayHide", IE_DelayHide(std::move(action))); }
 
+void PopupLoading::ShowBusy() {
+    if (auto* loading = Instance()) loading->Show();
+}
+
+void PopupLoading::HideBusy() {
+    if (auto* loading = Instance()) loading->Hide();
+}
+
+void PopupLoading::HideBusyAfter(double realSeconds) {
+    if (auto* loading = Instance()) loading->HideAfter(realSeconds);
+}
+
 void PopupLoading::HideAfter(double realSeconds) { StartRoutine("IE_HideAfter", IE_HideAfter(m_generation, realSeconds)); }
 
 sky::Routine PopupLoading::IE_LOADING() {

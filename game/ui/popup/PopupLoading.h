@@ -37,6 +37,10 @@ public:
     void DelayHide(std::function<void()> action);
     // Hides after `realSeconds`, unless the overlay was shown again meanwhile.
     void HideAfter(double realSeconds);
+    // The same on the overlay when there is one (a scene started on its own has none).
+    static void ShowBusy();
+    static void HideBusy();
+    static void HideBusyAfter(double realSeconds);
 
 private:
     // Hides without stopping the routine that asks (a routine must not stop itself).

@@ -62,14 +62,7 @@ std::string SkinName(int id, bool outfit) {
     return outfit ? config->Skin2 : config->Skin1;
 }
 
-sky::Image* Picture(const std::string& name, sky::Transform* parent, const std::string& sprite, sky::Vec2 size,
-                    sky::Vec2 position) {
-    sky::Image* image = sky::UiBuilder::CreateImage(name, parent, sky::Color::White(), size, position);
-    image->SetSprite(UiStyle::OptionalSprite(sprite));
-    image->SetPreserveAspect(true);
-    image->SetRaycastTarget(false);
-    return image;
-}
+using ScreenKit::Picture;
 
 bool SaleIsOn() {
     const auto* remote = VMNetWork::RemoteSetting::current();
